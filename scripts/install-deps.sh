@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Hiltfall needs to build, test and run; only the missing ones.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libimgui-dev
+  fonts-wqy-microhei
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
