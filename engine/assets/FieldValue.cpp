@@ -1,0 +1,118 @@
+#include "engine/assets/FieldValue.h"
+
+#include <cstdio>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/internal/BindContext.h"
+
+namespace hf {
+namespace {
+
+const nlohmann::json& Node(const void* node) { return *static_cast<const nlohmann::json*>(node); }
+const BindContext& Context(const void* context) { return *static_cast<const BindContext*>(context); }
+
+} // namespace
+
+void FieldValue::Fail(const std::string& message) const { throw ContentError(Context(_context).Where() + ": " + message); }
+
+int FieldValue::AsInt() const {
+    const auto& node = Node(_node);
+    if (!node.is_number_integer()) Fail("expected an integer, got " + node.dump());
+    return node.get<int>();
+}
+
+float FieldValue::AsFloat() const {
+    const auto& node = Node(_node);
+    if (!node.is_number()) Fail("expected a number, got " + node.dump());
+    return node.get<float>();
+}
+
+bool FieldValue::AsBool() const {
+    const auto& node = Node(_node);
+    if (!node.is_boolean()) Fail("expected true or false, got " + node.dump());
+    return node.get<bool>();
+}
+
+std::string FieldValue::AsString() const {
+    const auto& node = Node(_node);
+    if (!node.is_string()) Fail("expected a text, got " + node.dump());
+    return node.get<std::string>();
+}
+
+Vec2 FieldValue::AsVec2() const {
+    const auto& node = Node(_node);
+    if (!node.is_array() || node.size() != 2) Fail("expected [x, y], got " + node.dump());
+    return {At(0).AsFloat(), At(1).AsFloat()};
+}
+
+Vec3 FieldValue::AsVec3() const {
+    const auto& node = Node(_node);
+    if (!node.is_array() || node.size() != 3) Fail("expected [x, y, z], got " + node.dump());
+    return {At(0).AsFloat(), At(1).AsFloat(), At(2).AsFloat()};
+}
+
+Quat FieldValue::AsEulerRotation() const { return math::FromEuler(AsVec3()); }
+
+Color FieldValue::AsColor() const {
+    const auto& node = Node(_node);
+    if (node.is_string()) {
+        const std::string text = node.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        const bool ok = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                        std::sscanf(text.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3 &&
+                        (text.size() == 7 || std::sscanf(text.c_str() + 7, "%2x", &a) == 1);
+        if (!ok) Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + node.dump());
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    if (!node.is_array() || (node.size() != 3 && node.size() != 4)) Fail("expected [r, g, b, a], got " + node.dump());
+    return {At(0).AsFloat(), At(1).AsFloat(), At(2).AsFloat(), node.size() == 4 ? At(3).AsFloat() : 1.0f};
+}
+
+int FieldValue::AsEnum(const char* const* names, std::size_t count) const {
+    const auto& node = Node(_node);
+    if (node.is_number_integer()) {
+        const int value = node.get<int>();
+        if (value < 0 || static_cast<std::size_t>(value) >= count) Fail("enumeration value out of range: " + node.dump());
+        return value;
+    }
+    if (node.is_string()) {
+        const std::string text = node.get<std::string>();
+        for (std::size_t i = 0; i < count; ++i)
+            if (text == names[i]) return static_cast<int>(i);
+    }
+    std::string known;
+    for (std::size_t i = 0; i < count; ++i) known += (i ? ", " : "") + std::string(names[i]);
+    Fail("expected one of " + known + ", got " + node.dump());
+}
+
+bool FieldValue::IsArray() const { return Node(_node).is_array(); }
+bool FieldValue::IsNull() const { return Node(_node).is_null(); }
+std::size_t FieldValue::Size() const { return Node(_node).is_array() ? Node(_node).size() : 0; }
+
+FieldValue FieldValue::At(std::size_t index) const {
+    if (index >= Size()) Fail("index " + std::to_string(index) + " is out of the list");
+    return FieldValue(&Node(_node)[index], _context);
+}
+
+Object* FieldValue::AsObject() const {
+    const auto& node = Node(_node);
+    if (node.is_null()) return nullptr;
+    if (!node.is_object() || !node.contains("ref") || !node["ref"].is_string())
+        Fail("expected {\"ref\": \"id\"}, got " + node.dump());
+    const BindContext& context = Context(_context);
+    const std::string id = node["ref"].get<std::string>();
+    if (!context.localIds) Fail("object references are not allowed here");
+    auto it = context.localIds->find(id);
+    if (it == context.localIds->end()) Fail("no object with id '" + id + "' in this template");
+    return it->second;
+}
+
+std::shared_ptr<void> FieldValue::AsAsset(std::type_index type) const {
+    if (Node(_node).is_null()) return nullptr;
+    const BindContext& context = Context(_context);
+    if (!context.assets) Fail("assets cannot be loaded here");
+    return context.assets->Load(type, AsString());
+}
+
+} // namespace hf
