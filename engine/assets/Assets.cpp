@@ -36,7 +36,7 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
         _loaded[key] = nullptr;
         return nullptr;
     }
-    // Cached before it is used, so assets that refer to each other load once.
+    // Kept, so the same path always gives the very same object.
     std::shared_ptr<void> asset = loader->second(file, *this);
     _loaded[key] = asset;
     return asset;
