@@ -63,12 +63,9 @@ void Canvas::PlaceRoot() {
     const Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);
     const Vec2 screenPivot = pivot * ScreenSize();
     const float scale = ScaleFactor();
-    Transform& transform = GetTransform();
-
     const UiCamera* camera = EventCamera();
     if (!camera) {
-        transform.SetPositionAndRotation(Vec3(screenPivot, 0), Quat(1, 0, 0, 0));
-        transform.SetLocalScale(Vec3(scale));
+        SetPose(Vec3(screenPivot, 0), Quat(1, 0, 0, 0), Vec3(scale));
         return;
     }
     // The plane at planeDistance, spanned by where one pixel right and one pixel up land.
@@ -80,8 +77,15 @@ void Canvas::PlaceRoot() {
     const Vec3 x = right / pixelSize;
     const Vec3 y = glm::normalize(up);
     const Quat rotation = glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
-    transform.SetPositionAndRotation(origin, rotation);
-    transform.SetLocalScale(Vec3(pixelSize * scale));
+    SetPose(origin, rotation, Vec3(pixelSize * scale));
+}
+
+// Only a real change touches the Transform: that marks the whole UI tree below stale.
+void Canvas::SetPose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    Transform& transform = GetTransform();
+    if (transform.Position() != position) transform.SetPosition(position);
+    if (transform.Rotation() != rotation) transform.SetRotation(rotation);
+    if (transform.LocalScale() != scale) transform.SetLocalScale(scale);
 }
 
 } // namespace hf

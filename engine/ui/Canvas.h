@@ -51,6 +51,7 @@ public:
 
 private:
     Vec2 ScreenSize() const;
+    void SetPose(const Vec3& position, const Quat& rotation, const Vec3& scale);
 };
 
 } // namespace hf

@@ -55,7 +55,11 @@ UiRect RectTransform::ApplyLayout(const UiRect* parentRect) {
         return Rect();
     }
     if (!parentRect) return UiRect{-pivot * sizeDelta, sizeDelta};  // placed by its Transform alone
-    const Placement placement = PlaceIn(*parentRect);
+    return PlaceChild(*parentRect);
+}
+
+UiRect RectTransform::PlaceChild(const UiRect& parentRect) {
+    const Placement placement = PlaceIn(parentRect);
     Transform& transform = GetTransform();
     const Vec3& current = transform.LocalPosition();
     if (current.x != placement.pivotPosition.x || current.y != placement.pivotPosition.y)

@@ -56,6 +56,8 @@ private:
     bool ScreenToLocal(const Vec2& screenPoint, const UiCamera* camera, Vec2& local) const;
     // Places only this rectangle, given its parent's (null for a layout root); returns its own.
     UiRect ApplyLayout(const UiRect* parentRect);
+    // The same for a rectangle known not to be a canvas root.
+    UiRect PlaceChild(const UiRect& parentRect);
 };
 
 } // namespace hf

@@ -77,21 +77,39 @@ void UiSystem::RefreshLayout() {
 
 void UiSystem::Layout(Object& object, const UiRect* parentRect, CanvasEntry& entry, bool visible) {
     if (!object.ActiveInHierarchy()) return;
+    // One pass over the components: this runs for every UI object every frame.
     RectTransform* rect = nullptr;
+    const std::size_t firstGraphic = entry.graphics.size();
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed()) continue;
         Component* part = component.get();
-        if (auto* asRect = dynamic_cast<RectTransform*>(part)) rect = asRect;
-        else if (auto* canvas = dynamic_cast<Canvas*>(part)) visible = visible && canvas->Enabled();
+        switch (Classify(*part)) {
+            case UiPart::Rect: rect = static_cast<RectTransform*>(part); break;
+            case UiPart::Graphic:
+                if (part->Enabled()) entry.graphics.push_back(static_cast<Graphic*>(part));
+                break;
+            case UiPart::Canvas: visible = visible && part->Enabled(); break;
+            case UiPart::Other: break;
+        }
     }
+    if (!visible) entry.graphics.resize(firstGraphic);
+
     UiRect ownRect;
-    if (rect) ownRect = rect->ApplyLayout(parentRect);
-    if (visible) {
-        for (const auto& component : object.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && !graphic->IsDestroyed() && graphic->Enabled())
-                entry.graphics.push_back(graphic);
-    }
+    if (rect) ownRect = (parentRect && &object != &entry.canvas->GetObject()) ? rect->PlaceChild(*parentRect) : rect->ApplyLayout(parentRect);
     for (const auto& child : object.Children()) Layout(*child, rect ? &ownRect : nullptr, entry, visible);
+}
+
+UiSystem::UiPart UiSystem::Classify(const Component& component) {
+    const std::type_info& type = typeid(component);
+    for (const auto& [known, part] : _parts)
+        if (known == &type) return part;
+    // Each component type is cast once; afterwards its part is a pointer comparison away.
+    UiPart part = UiPart::Other;
+    if (dynamic_cast<const RectTransform*>(&component)) part = UiPart::Rect;
+    else if (dynamic_cast<const Graphic*>(&component)) part = UiPart::Graphic;
+    else if (dynamic_cast<const Canvas*>(&component)) part = UiPart::Canvas;
+    _parts.emplace_back(&type, part);
+    return part;
 }
 
 Object* UiSystem::Raycast(const Vec2& screenPosition) const {

@@ -13,6 +13,8 @@
 //   the pointer is;
 // - one pointer at a time: events of another pointer while a press is held are dropped.
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,6 +72,9 @@ private:
         int pointerId;
     };
 
+    enum class UiPart { Other, Rect, Graphic, Canvas };
+
+    UiPart Classify(const Component& component);
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     void Layout(Object& object, const UiRect* parentRect, CanvasEntry& entry, bool visible);
@@ -87,6 +92,7 @@ private:
     std::vector<std::unique_ptr<PointerInputSource>> _sources;
     std::vector<QueuedPointer> _queue;
     Press _press;
+    std::vector<std::pair<const std::type_info*, UiPart>> _parts;  // component type -> its UI part
 };
 
 } // namespace hf
