@@ -1,0 +1,67 @@
+#include "engine/ui/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ContentError.h"
+
+namespace hf {
+namespace {
+
+bool ParsePhase(const std::string& word, PointerPhase& phase) {
+    if (word == "down") phase = PointerPhase::Down;
+    else if (word == "drag") phase = PointerPhase::Drag;
+    else if (word == "up") phase = PointerPhase::Up;
+    else return false;
+    return true;
+}
+
+// A number of the line, finite; false when the word is missing or not a number.
+bool ReadNumber(std::istringstream& in, float& value) {
+    std::string word;
+    if (!(in >> word)) return false;
+    std::size_t used = 0;
+    try {
+        value = std::stof(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size() && std::isfinite(value);
+}
+
+} // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& fileName) {
+    InputScript script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const auto fail = [&](const std::string& why) {
+            throw ContentError(fileName + ":" + std::to_string(number) + ": " + why + " (expected '<seconds> down|drag|up <x> <y>')");
+        };
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+
+        std::istringstream in(line);
+        ScriptedPointer event{};
+        std::string phase, rest;
+        if (!ReadNumber(in, event.time) || event.time < 0) fail("bad time");
+        if (!(in >> phase) || !ParsePhase(phase, event.phase)) fail("bad event kind '" + phase + "'");
+        if (!ReadNumber(in, event.position.x) || !ReadNumber(in, event.position.y)) fail("bad position");
+        if (in >> rest) fail("unexpected '" + rest + "'");
+        if (!script._events.empty() && event.time < script._events.back().time) fail("time goes backwards");
+        script._events.push_back(event);
+    }
+    return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+} // namespace hf

@@ -1,0 +1,55 @@
+#include "engine/ui/Label.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Utf8.h"
+
+namespace hf {
+namespace {
+
+const char* const AlignmentNames[] = {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"};
+
+// 0 left / top, 0.5 centre, 1 right / bottom.
+float HorizontalShare(TextAlignment alignment) { return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f; }
+float VerticalShare(TextAlignment alignment) { return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f; }
+
+} // namespace
+
+HF_COMPONENT(Label) {
+    binder.Field("text", &Label::text)
+        .Field("font", &Label::font)
+        .Field("fontSize", &Label::fontSize)
+        .Field<Color>("color", &Label::color)
+        .Field<bool>("raycastTarget", &Label::raycastTarget)
+        .Enum("alignment", &Label::alignment, AlignmentNames);
+}
+
+std::vector<Label::Line> Label::LayoutLines() const {
+    std::vector<Line> lines;
+    const RectTransform* rectTransform = Rect();
+    if (!font || !rectTransform) return lines;
+
+    const std::u32string all = Utf8::Decode(text);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = all.find(U'\n', start);
+        std::u32string line = all.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        const float width = font->TextWidth(line, fontSize);
+        lines.push_back({std::move(line), Vec2(0), width});
+        if (end == std::u32string::npos) break;
+        start = end + 1;
+    }
+
+    const UiRect rect = rectTransform->Rect();
+    const float lineHeight = font->LineHeight(fontSize);
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const float top = rect.Max().y - (rect.size.y - blockHeight) * VerticalShare(alignment);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        line.origin.x = rect.min.x + (rect.size.x - line.width) * HorizontalShare(alignment);
+        line.origin.y = top - font->Ascent(fontSize) - lineHeight * static_cast<float>(i);
+    }
+    return lines;
+}
+
+} // namespace hf

@@ -1,0 +1,37 @@
+#pragma once
+// Plain UTF-8 text in its rectangle: lines split at '\n' (no wrapping), placed by
+// the alignment with the font's metrics. Without a font it lays out nothing.
+// Labels do not take the pointer unless raycastTarget is set.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace hf {
+
+class Font;
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+class Label : public Graphic {
+public:
+    Label() { raycastTarget = false; }
+
+    std::string text;
+    std::shared_ptr<Font> font;
+    float fontSize = 36;
+    TextAlignment alignment = TextAlignment::TopLeft;
+
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    struct Line {
+        std::u32string text;
+        Vec2 origin;  // left end of the baseline, in the rectangle's own space
+        float width;
+    };
+    std::vector<Line> LayoutLines() const;
+};
+
+} // namespace hf

@@ -1,0 +1,36 @@
+// The one definition of the stb_image decoder in the program.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/ui/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentError.h"
+
+namespace hf {
+namespace {
+
+[[maybe_unused]] const bool spriteLoaderRegistered = [] {
+    Assets::RegisterLoader(typeid(Sprite), [](const std::filesystem::path& file, Assets&) -> std::shared_ptr<void> {
+        return Sprite::Load(file);
+    });
+    return true;
+}();
+
+} // namespace
+
+Sprite::Sprite(std::string path, int width, int height, std::vector<std::uint8_t> rgba)
+    : _path(std::move(path)), _width(width), _height(height), _rgba(std::move(rgba)) {}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, STBI_rgb_alpha);
+    if (!pixels) throw ContentError(file.string() + ": not a readable PNG image (" + stbi_failure_reason() + ")");
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    std::vector<std::uint8_t> rgba(pixels, pixels + bytes);
+    stbi_image_free(pixels);
+    return std::make_shared<Sprite>(file.string(), width, height, std::move(rgba));
+}
+
+} // namespace hf

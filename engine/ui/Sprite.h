@@ -1,0 +1,34 @@
+#pragma once
+// Sprite asset: a PNG under content/, decoded to 8-bit RGBA, rows from the top.
+// Loaded through Assets (Load<Sprite>("sprites/x.png")); a file that is not a
+// readable PNG is refused with a ContentError naming it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace hf {
+
+class Sprite {
+public:
+    Sprite(std::string path, int width, int height, std::vector<std::uint8_t> rgba);
+
+    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
+
+    const std::string& Path() const { return _path; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 PixelSize() const { return Vec2(_width, _height); }
+    const std::vector<std::uint8_t>& Pixels() const { return _rgba; }
+
+private:
+    std::string _path;
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _rgba;
+};
+
+} // namespace hf
