@@ -1,1 +1,20 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+    using namespace hf::app;
+    const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "hiltfall: " << parsed.error << '\n';
+        return 2;
+    }
+    if (!parsed.options.headless) {
+        std::cerr << "hiltfall: the desktop window is not available in this build; use --headless\n";
+        return 1;
+    }
+    return HeadlessRunner::Run(parsed.options, std::cerr);
+}

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 
 namespace hf {
@@ -8,6 +9,14 @@ namespace {
 std::map<std::type_index, Assets::Loader>& Loaders() {
     static std::map<std::type_index, Assets::Loader> loaders;
     return loaders;
+}
+
+// "levels/./Level01.json" and "levels/Level01.json" are one asset.
+std::string Normalise(const std::string& path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
+
+bool LeavesRoot(const std::string& normalised) {
+    const std::filesystem::path path(normalised);
+    return path.empty() || path.is_absolute() || path.has_root_name() || *path.begin() == "..";
 }
 
 } // namespace
@@ -21,23 +30,42 @@ void Assets::SetRoot(std::filesystem::path root) {
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) { Loaders()[type] = std::move(loader); }
 
+Assets::Key Assets::MakeKey(std::type_index type, const std::string& path) { return {type, Normalise(path)}; }
+
+bool Assets::IsLoading(std::type_index type, const std::string& path) const {
+    return _loading.contains(MakeKey(type, path));
+}
+
 std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path) {
-    const auto key = std::make_pair(type, path);
+    const Key key = MakeKey(type, path);
     if (auto it = _loaded.find(key); it != _loaded.end()) return it->second;
+    if (_loading.contains(key)) throw ContentError(key.second + ": it refers back to itself while it loads");
 
     auto loader = Loaders().find(type);
     if (loader == Loaders().end()) {
         Log::Error("no loader for the asset kind of '" + path + "'");
         return nullptr;
     }
-    const std::filesystem::path file = _root / path;
+    if (LeavesRoot(key.second)) {
+        Log::Error("asset path '" + path + "' leaves the content folder; refused");
+        return nullptr;
+    }
+    const std::filesystem::path file = _root / key.second;
     if (!std::filesystem::is_regular_file(file)) {
         Log::Warning("missing asset '" + path + "' (looked in " + _root.string() + ")");
         _loaded[key] = nullptr;
         return nullptr;
     }
+    _loading.insert(key);
+    std::shared_ptr<void> asset;
+    try {
+        asset = loader->second(file, key.second, *this);
+    } catch (...) {
+        _loading.erase(key);
+        throw;
+    }
+    _loading.erase(key);
     // Kept, so the same path always gives the very same object.
-    std::shared_ptr<void> asset = loader->second(file, *this);
     _loaded[key] = asset;
     return asset;
 }

@@ -4,11 +4,13 @@
 //
 // Asset kinds: Template (.json object trees), ConfigAsset subtypes (.json with a
 // "type"), and kinds other modules register a loader for (clips, sprites, ...).
-// A missing file gives null and one warning; invalid content throws ContentError.
+// A missing file gives null and one warning; invalid content throws ContentError,
+// and so does an asset that, while it loads, asks for itself again.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -20,28 +22,38 @@ class World;
 
 class Assets : public WorldSystem {
 public:
-    using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, Assets& assets)>;
+    // `path` is the asset's path under the root, as content names it.
+    using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path,
+                                                       Assets& assets)>;
 
     explicit Assets(World& world);
 
-    // Defaults to the content folder of the source tree.
+    // Defaults to the content folder of the source tree. Forgets every loaded asset.
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& Root() const { return _root; }
     World& GetWorld() const { return _world; }
 
+    // Paths are relative to the root ("levels/Level01.json"); one that leaves the root is refused.
     std::shared_ptr<void> Load(std::type_index type, const std::string& path);
     template <class A>
     std::shared_ptr<A> Load(const std::string& path) {
         return std::static_pointer_cast<A>(Load(typeid(A), path));
     }
+    // True while that asset's loader runs (a loader asking for it again would never end).
+    bool IsLoading(std::type_index type, const std::string& path) const;
 
     // Other modules teach the database new asset kinds (audio clips, sprites, fonts).
+    // The pointer a loader returns must point at the exact type it is registered for.
     static void RegisterLoader(std::type_index type, Loader loader);
 
 private:
+    using Key = std::pair<std::type_index, std::string>;
+    static Key MakeKey(std::type_index type, const std::string& path);
+
     World& _world;
     std::filesystem::path _root;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _loaded;
+    std::map<Key, std::shared_ptr<void>> _loaded;
+    std::set<Key> _loading;
 };
 
 } // namespace hf

@@ -121,12 +121,14 @@ public:
     struct Entry {
         std::string name;
         std::function<Component&(Object&)> add;  // adds without lifecycle while a template is built
+        void* (*target)(Component&);              // the component as the T its field setters expect
         std::vector<FieldBinding> fields;
     };
 
     template <class T>
     static bool Register(const std::string& name, void (*describe)(Binder<T>&)) {
-        Entry entry{name, [](Object& object) -> Component& { return object.AddComponent<T>(); }, {}};
+        Entry entry{name, [](Object& object) -> Component& { return object.AddComponent<T>(); },
+                    [](Component& component) -> void* { return static_cast<T*>(&component); }, {}};
         Binder<T> binder(entry.fields);
         describe(binder);
         Entries()[name] = std::move(entry);

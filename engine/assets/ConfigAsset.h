@@ -1,9 +1,12 @@
 #pragma once
 // Configuration asset: shared, read-only data authored as JSON under content/
-// ({"type": "LevelConfig", "fields": {...}}). Loading the same path twice gives the
-// very same object, so assets can be compared by identity.
+// ({"type": "LevelConfig", "fields": {...}}). Loading the same path gives the very
+// same object, whichever registered type (or ConfigAsset itself) asks for it, so
+// assets can be compared by identity. Registering a type teaches the asset database
+// to load it: assets.Load<LevelConfig>("configs/Level01.json").
 //
 //   HF_CONFIG_ASSET(LevelConfig) { binder.Field("LevelName", &LevelConfig::LevelName); }
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +18,8 @@
 
 namespace hf {
 
+class Assets;
+
 class ConfigAsset {
 public:
     virtual ~ConfigAsset() = default;
@@ -22,7 +27,7 @@ public:
     const std::string& AssetPath() const { return _assetPath; }
 
 private:
-    friend class Assets;
+    friend class ConfigAssetRegistry;
     std::string _assetPath;
 };
 
@@ -32,15 +37,26 @@ public:
         std::string name;
         std::type_index type;
         std::function<std::shared_ptr<ConfigAsset>()> make;
+        void* (*target)(ConfigAsset&);  // the asset as the T its field setters expect
+        // The asset as a T, for the asset database; null when it is not one.
+        std::shared_ptr<void> (*asType)(const std::shared_ptr<ConfigAsset>&);
         std::vector<FieldBinding> fields;
     };
 
     template <class T>
     static bool Register(const std::string& name, void (*describe)(Binder<T>&)) {
-        Entry entry{name, typeid(T), [] { return std::make_shared<T>(); }, {}};
+        Entry entry{name,
+                    typeid(T),
+                    [] { return std::make_shared<T>(); },
+                    [](ConfigAsset& asset) -> void* { return static_cast<T*>(&asset); },
+                    [](const std::shared_ptr<ConfigAsset>& asset) -> std::shared_ptr<void> {
+                        return std::dynamic_pointer_cast<T>(asset);
+                    },
+                    {}};
         Binder<T> binder(entry.fields);
         describe(binder);
         Entries().insert_or_assign(name, std::move(entry));
+        RegisterLoader(typeid(T));
         return true;
     }
 
@@ -49,6 +65,9 @@ public:
 
 private:
     static std::map<std::string, Entry>& Entries();
+    static void RegisterLoader(std::type_index type);
+    // Reads any configuration file; the loader of ConfigAsset itself.
+    static std::shared_ptr<ConfigAsset> Read(const std::filesystem::path& file, const std::string& path, Assets& assets);
 };
 
 } // namespace hf

@@ -98,21 +98,23 @@ FieldValue FieldValue::At(std::size_t index) const {
 Object* FieldValue::AsObject() const {
     const auto& node = Node(_node);
     if (node.is_null()) return nullptr;
-    if (!node.is_object() || !node.contains("ref") || !node["ref"].is_string())
+    if (!node.is_object() || node.size() != 1 || !node.contains("ref") || !node["ref"].is_string())
         Fail("expected {\"ref\": \"id\"}, got " + node.dump());
     const BindContext& context = Context(_context);
-    const std::string id = node["ref"].get<std::string>();
-    if (!context.localIds) Fail("object references are not allowed here");
+    if (!context.localIds || !context.objects) Fail("object references are not allowed here");
+    const std::string& id = node["ref"].get_ref<const std::string&>();
     auto it = context.localIds->find(id);
-    if (it == context.localIds->end()) Fail("no object with id '" + id + "' in this template");
-    return it->second;
+    if (it == context.localIds->end()) Fail("no object with id '" + id + "' in " + std::string(context.file));
+    return (*context.objects)[it->second];
 }
 
 std::shared_ptr<void> FieldValue::AsAsset(std::type_index type) const {
     if (Node(_node).is_null()) return nullptr;
     const BindContext& context = Context(_context);
     if (!context.assets) Fail("assets cannot be loaded here");
-    return context.assets->Load(type, AsString());
+    const std::string path = AsString();
+    if (context.assets->IsLoading(type, path)) Fail("'" + path + "' refers back to itself");
+    return context.assets->Load(type, path);
 }
 
 } // namespace hf

@@ -1,10 +1,16 @@
 #pragma once
 // Where a value being bound comes from, for error messages and reference lookups.
-// Internal to engine/assets.
+// Internal to engine/assets. The views point into the template or asset being bound,
+// so making a context costs nothing until an error message is written.
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldValue.h"
 
 namespace hf {
 
@@ -12,13 +18,19 @@ class Object;
 class Assets;
 
 struct BindContext {
-    std::string file;        // path under content/
-    std::string objectPath;  // "Root/Child/Grandchild", or the asset's type for a config asset
-    std::string field;       // "Rigidbody.mass"
-    const std::map<std::string, Object*>* localIds = nullptr;
+    std::string_view file;        // path under content/
+    std::string_view objectPath;  // "Root/Child/Grandchild", or the asset's type for a config asset
+    std::string_view field;       // "Rigidbody.mass"
+    // Ids of the file that declared the value (id -> index into objects); null where refs are not allowed.
+    const std::map<std::string, std::size_t, std::less<>>* localIds = nullptr;
+    const std::vector<Object*>* objects = nullptr;
     Assets* assets = nullptr;
 
-    std::string Where() const { return file + ": " + objectPath + ": " + field; }
+    std::string Where() const {
+        std::string where(file);
+        where.append(": ").append(objectPath).append(": ").append(field);
+        return where;
+    }
 };
 
 inline FieldValue MakeFieldValue(const nlohmann::json& node, const BindContext& context) {

@@ -1,0 +1,91 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace hf::app {
+namespace {
+
+// Whole text as an integer in [min, max], or nothing.
+template <class I>
+std::optional<I> ParseInteger(const std::string& text, I min, I max) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < static_cast<long long>(min) || value > static_cast<long long>(max))
+        return std::nullopt;
+    return static_cast<I>(value);
+}
+
+} // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::Options() {
+    static const std::vector<Option> options = {
+        {"--headless", false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--frames", true,
+         [](AppOptions& o, const std::string& value) {
+             auto frames = ParseInteger<int>(value, 0, std::numeric_limits<int>::max());
+             if (!frames) return "--frames needs a whole number of frames (0 or more), got '" + value + "'";
+             o.frames = *frames;
+             return std::string();
+         }},
+        {"--seed", true,
+         [](AppOptions& o, const std::string& value) {
+             auto seed = ParseInteger<std::uint32_t>(value, 0, std::numeric_limits<std::uint32_t>::max());
+             if (!seed) return "--seed needs a whole number from 0 to 4294967295, got '" + value + "'";
+             o.seed = *seed;
+             return std::string();
+         }},
+        {"--data-dir", true,
+         [](AppOptions& o, const std::string& value) {
+             if (value.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = value;
+             return std::string();
+         }},
+        {"--content", true,
+         [](AppOptions& o, const std::string& value) {
+             if (!std::filesystem::is_directory(value)) return "--content needs an existing folder, got '" + value + "'";
+             o.contentDir = value;
+             return std::string();
+         }},
+    };
+    return options;
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments, const Environment& environment) {
+    Result result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const Option* option = nullptr;
+        for (const Option& candidate : Options())
+            if (argument == candidate.name) option = &candidate;
+        if (!option) {
+            result.error = (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") + argument + "'";
+            return result;
+        }
+        std::string value;
+        if (option->takesValue) {
+            if (i + 1 >= arguments.size()) {
+                result.error = std::string(option->name) + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        result.error = option->apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    if (result.options.dataDir.empty()) result.options.dataDir = DefaultDataDir(environment);
+    return result;
+}
+
+std::filesystem::path CommandLine::DefaultDataDir(const Environment& environment) {
+    const Environment lookup = environment ? environment : [](const char* name) { return std::getenv(name); };
+    const char* xdg = lookup("XDG_DATA_HOME");
+    if (xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "hiltfall";
+    const char* home = lookup("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "hiltfall";
+    return {};
+}
+
+} // namespace hf::app

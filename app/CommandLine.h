@@ -1,0 +1,39 @@
+#pragma once
+// Parses `hiltfall [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]`.
+// A refusal is one line naming the option; the caller exits with code 2.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace hf::app {
+
+class CommandLine {
+public:
+    struct Result {
+        AppOptions options;
+        std::string error;  // empty when the line was understood
+    };
+
+    // Environment lookup, replaceable in tests; the default reads the process environment.
+    using Environment = std::function<const char*(const char* name)>;
+
+    static Result Parse(const std::vector<std::string>& arguments, const Environment& environment = {});
+
+    // $XDG_DATA_HOME/hiltfall when that is an absolute path, else $HOME/.local/share/hiltfall;
+    // empty when neither is known.
+    static std::filesystem::path DefaultDataDir(const Environment& environment);
+
+private:
+    // Sets the option from its value; returns why the value was refused, or "".
+    using Apply = std::function<std::string(AppOptions&, const std::string& value)>;
+    struct Option {
+        const char* name;
+        bool takesValue;
+        Apply apply;
+    };
+    static const std::vector<Option>& Options();
+};
+
+} // namespace hf::app

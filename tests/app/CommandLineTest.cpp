@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/CommandLine.h"
+#include "support/ContentFolder.h"
+
+namespace hf::app {
+namespace {
+
+CommandLine::Environment Env(std::map<std::string, std::string> values) {
+    return [values = std::move(values)](const char* name) -> const char* {
+        auto it = values.find(name);
+        return it == values.end() ? nullptr : it->second.c_str();
+    };
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    test::ContentFolder content;
+    const auto result = CommandLine::Parse(
+        {"--headless", "--frames", "3", "--seed", "4294967295", "--data-dir", "/tmp/d", "--content", content.Root().string()},
+        Env({}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.frames, 3);
+    EXPECT_EQ(result.options.seed, 4294967295u);
+    EXPECT_EQ(result.options.dataDir, "/tmp/d");
+    EXPECT_EQ(result.options.contentDir, content.Root());
+}
+
+TEST(CommandLine, DefaultsToSixHundredFramesAndAnUnsetSeed) {
+    const auto result = CommandLine::Parse({"--headless"}, Env({{"HOME", "/home/u"}}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.frames, 600);
+    EXPECT_FALSE(result.options.seed.has_value());
+}
+
+TEST(CommandLine, RefusesWithOneLineNamingTheOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"level1"}, "unexpected argument 'level1'"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number of frames (0 or more), got 'ten'"},
+        {{"--frames", "-1"}, "--frames needs a whole number of frames (0 or more), got '-1'"},
+        {{"--frames", "5x"}, "--frames needs a whole number of frames (0 or more), got '5x'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--content", "/no/such/folder"}, "--content needs an existing folder, got '/no/such/folder'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.arguments, Env({})).error, c.error);
+}
+
+TEST(CommandLine, DataFolderFollowsXdgThenHome) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}}, "/x/data/hiltfall"},
+        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.local/share/hiltfall"},
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/hiltfall"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse({"--headless"}, Env(c.environment)).options.dataDir, c.expected);
+    EXPECT_EQ(CommandLine::Parse({"--data-dir", "/mine"}, Env({{"HOME", "/home/u"}})).options.dataDir, "/mine");
+}
+
+} // namespace
+} // namespace hf::app

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/HeadlessRunner.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "support/ContentFolder.h"
+
+namespace hf::app {
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// Writes what the game sees of a run into the journal.
+class RunJournal : public Component {
+public:
+    void Start() override { Journal().push_back("Start seed " + std::to_string(GetRandom().Range(0, 1000000))); }
+    void Update() override { Journal().push_back("Update"); }
+    void OnApplicationFocus(bool focused) override { Journal().push_back(focused ? "Focus" : "FocusLost"); }
+    void OnApplicationQuit() override { Journal().push_back("Quit"); }
+    void OnDestroy() override { Journal().push_back("Destroy"); }
+};
+
+HF_COMPONENT(RunJournal) {}
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    HeadlessRunnerTest() {
+        Journal().clear();
+        options.headless = true;
+        options.contentDir = content.Root();
+        options.dataDir = data.Root() / "nested" / "hiltfall";
+    }
+
+    test::ContentFolder content;
+    test::ContentFolder data;
+    AppOptions options;
+    std::ostringstream errors;
+};
+
+TEST_F(HeadlessRunnerTest, PlaysTheFramesThenQuitsThroughFocusLossQuitAndTeardown) {
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "children": [{"name": "GameState", "components": [{"type": "RunJournal"}]}]})");
+    options.frames = 3;
+    options.seed = 7;
+
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 0) << errors.str();
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(options.dataDir));
+    ASSERT_EQ(Journal().size(), 7u);
+    const std::string start = Journal().front();
+    EXPECT_EQ(std::vector<std::string>(Journal().begin() + 1, Journal().end()),
+              (std::vector<std::string>{"Update", "Update", "Update", "FocusLost", "Quit", "Destroy"}));
+
+    // The same seed replays the same run.
+    Journal().clear();
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 0);
+    EXPECT_EQ(Journal().front(), start);
+}
+
+TEST_F(HeadlessRunnerTest, MissingOrInvalidContentExitsWithOneLineNamingIt) {
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    const std::string missing = errors.str();
+    EXPECT_EQ(missing.rfind("hiltfall: scenes/Boot.json: missing", 0), 0u) << missing;
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), '\n'), 1);
+
+    errors.str("");
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "NoSuchThing"}]})");
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    EXPECT_EQ(errors.str(), "hiltfall: scenes/Boot.json: Boot: components[0].type: unknown component type 'NoSuchThing'\n");
+}
+
+TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeExitsWithOneLine) {
+    content.Write("scenes/Boot.json", R"({"name": "Boot"})");
+    data.Write("file", "x");
+    options.dataDir = data.Root() / "file" / "below";
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    EXPECT_NE(errors.str().find("cannot use the data folder"), std::string::npos) << errors.str();
+}
+
+} // namespace
+} // namespace hf::app
