@@ -7,15 +7,29 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 
 namespace hf {
 namespace {
 
+// A font asset is either a font file under content/ or a small descriptor
+// {"file": "/usr/share/fonts/..."} naming an installed system font, so content can
+// use the CJK font the project installs without copying it.
+std::filesystem::path FontFileOf(const std::filesystem::path& file) {
+    if (file.extension() != ".json") return file;
+    std::ifstream in(file);
+    const nlohmann::json descriptor = nlohmann::json::parse(in, nullptr, false);
+    if (!descriptor.is_object() || !descriptor.contains("file") || !descriptor["file"].is_string())
+        throw ContentError(file.string() + ": file: expected {\"file\": \"path of a font\"}");
+    return descriptor["file"].get<std::string>();
+}
+
 [[maybe_unused]] const bool fontLoaderRegistered = [] {
-    Assets::RegisterLoader(typeid(Font), [](const std::filesystem::path& file, Assets&) -> std::shared_ptr<void> {
-        return Font::Load(file);
+    Assets::RegisterLoader(typeid(Font), [](const std::filesystem::path& file, const std::string&, Assets&) -> std::shared_ptr<void> {
+        return Font::Load(FontFileOf(file));
     });
     return true;
 }();

@@ -12,7 +12,7 @@ namespace hf {
 namespace {
 
 [[maybe_unused]] const bool spriteLoaderRegistered = [] {
-    Assets::RegisterLoader(typeid(Sprite), [](const std::filesystem::path& file, Assets&) -> std::shared_ptr<void> {
+    Assets::RegisterLoader(typeid(Sprite), [](const std::filesystem::path& file, const std::string&, Assets&) -> std::shared_ptr<void> {
         return Sprite::Load(file);
     });
     return true;

@@ -14,7 +14,7 @@
 namespace hf::test {
 namespace {
 
-constexpr const char* CjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* CjkFont = "fonts/UiFont.json";  // names the installed CJK system font
 
 // A 2 x 1 RGBA PNG: one opaque red pixel, one half-transparent green one.
 const unsigned char TwoPixelPng[] = {
