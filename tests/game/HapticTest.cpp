@@ -47,5 +47,12 @@ TEST_F(HapticTest, WithVibrationOffNothingReachesTheDevice) {
     EXPECT_EQ(vibration->Requests().size(), 1u);
 }
 
+TEST_F(HapticTest, RequestsAfterTheWorldEndedAreDropped) {
+    CreateStore();
+    world.reset();
+    EXPECT_EQ(GameValues::PlatformServices(), nullptr);
+    Haptic::Heavy();  // must not reach the services of the world that ended
+}
+
 } // namespace
 } // namespace hf::game::test
