@@ -50,7 +50,7 @@ TEST_F(HapticTest, WithVibrationOffNothingReachesTheDevice) {
 TEST_F(HapticTest, RequestsAfterTheWorldEndedAreDropped) {
     CreateStore();
     world.reset();
-    EXPECT_EQ(GameValues::PlatformServices(), nullptr);
+    ASSERT_EQ(GameValues::PlatformServices(), nullptr);
     Haptic::Heavy();  // must not reach the services of the world that ended
 }
 
