@@ -1,7 +1,8 @@
 #pragma once
 // Vibration on this machine: the rumble of the first connected game controller, or,
 // with none, a logged request. Works headless: it starts SDL's game-controller
-// subsystem itself (no display needed) and stops it again when destroyed.
+// subsystem itself (no display needed) and stops it again when destroyed, which
+// must happen before anyone calls SDL_Quit.
 // Patterns are single rumbles of their own length and strength (see the .cpp).
 #include <memory>
 

@@ -58,6 +58,16 @@ TEST_F(FilePreferencesTest, WritesThroughATemporaryFileLeavingOnlyTheStore) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"prefs.json"});
 }
 
+TEST_F(FilePreferencesTest, AWriteThatFailsLeavesTheOldFileWhole) {
+    FilePreferences prefs(folder.Path());
+    prefs.SetString("a", "1");
+    std::filesystem::create_directory(folder.Path() / "prefs.json.tmp");  // the temporary file cannot be made
+    prefs.SetString("a", "2");
+    EXPECT_EQ(log.Count(LogLevel::Error, "preferences not saved"), 1);
+    EXPECT_EQ(TempDirectory::ReadText(PrefsFile()), "{\"a\":\"1\"}");
+    EXPECT_EQ(prefs.GetString("a"), "2");
+}
+
 TEST_F(FilePreferencesTest, MakesAMissingDataFolder) {
     const std::filesystem::path nested = folder.Path() / "deep" / "hiltfall";
     FilePreferences prefs(nested);
