@@ -1,0 +1,44 @@
+#pragma once
+// Preferences kept as one JSON object of text values in <data folder>/prefs.json.
+// Every change rewrites the file atomically (temporary file, flush to disk, rename),
+// so a crash leaves either the old or the new file, never half of one.
+// A file that cannot be read or is not such an object is moved aside in the data
+// folder as prefs.json.damaged-<timestamp> (never over an earlier one), reported
+// with Log::Error, and the store starts empty (when it cannot be moved, the store
+// keeps its values in memory and never writes over it). A failed write is reported with
+// Log::Error; the values stay in memory and the next change or Flush retries.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/platform/Preferences.h"
+
+namespace hf {
+
+class FilePreferences : public Preferences {
+public:
+    explicit FilePreferences(std::filesystem::path dataDirectory);
+
+    bool HasKey(const std::string& key) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    // Writes the file again when the last write failed; otherwise it is already on disk.
+    void Flush() override;
+
+    const std::filesystem::path& FilePath() const { return _file; }
+
+private:
+    void Read();
+    void MoveAside(const std::string& reason);
+    void Write();
+
+    std::filesystem::path _directory;
+    std::filesystem::path _file;
+    std::map<std::string, std::string> _values;
+    bool _unwritten = false;
+    bool _keepDamagedInPlace = false;  // the damaged file could not be moved aside: never write over it
+};
+
+} // namespace hf

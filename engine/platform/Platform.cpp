@@ -1,0 +1,44 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/FakePreferences.h"
+#include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalVibrationDevice.h"
+
+namespace hf {
+
+Platform::Platform(World&) {}
+
+Platform::~Platform() = default;
+
+void Platform::SetDataDirectory(std::filesystem::path directory) {
+    _dataDirectory = std::move(directory);
+    if (_defaultPreferences) _preferences.reset();
+}
+
+Preferences& Platform::GetPreferences() {
+    if (!_preferences) {
+        _defaultPreferences = true;
+        if (_dataDirectory.empty()) {
+            Log::Warning("no data folder given: preferences are kept in memory only");
+            _preferences = std::make_unique<FakePreferences>();
+        } else {
+            _preferences = std::make_unique<FilePreferences>(_dataDirectory);
+        }
+    }
+    return *_preferences;
+}
+
+VibrationDevice& Platform::GetVibration() {
+    if (!_vibration) _vibration = std::make_unique<LocalVibrationDevice>();
+    return *_vibration;
+}
+
+void Platform::SetPreferences(std::unique_ptr<Preferences> preferences) {
+    _preferences = std::move(preferences);
+    _defaultPreferences = false;
+}
+
+void Platform::SetVibrationDevice(std::unique_ptr<VibrationDevice> device) { _vibration = std::move(device); }
+
+} // namespace hf

@@ -1,0 +1,49 @@
+#pragma once
+// Platform: the world's way to the device services.
+//
+//   Platform& platform = world.GetSystem<Platform>();
+//   platform.SetDataDirectory(dir);            // app: before anything reads a preference
+//   platform.GetPreferences().SetString(k, v); // game code
+//   platform.GetVibration().Pulse(40, 120);
+//   platform.SetPreferences(std::make_unique<FakePreferences>());        // tests
+//   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
+//
+// Services are made on first use: preferences in prefs.json of the data folder (kept
+// in memory only, with a warning, when no data folder was given) and the local
+// vibration device. A reference from a getter lasts until the next setter call, so
+// keep the Platform, not the service.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/VibrationDevice.h"
+
+namespace hf {
+
+class World;
+
+class Platform : public WorldSystem {
+public:
+    explicit Platform(World& world);
+    ~Platform() override;
+
+    // Takes effect for the preferences store made next; an existing one is kept
+    // unless it is the default store, which is reopened in the new folder.
+    void SetDataDirectory(std::filesystem::path directory);
+    const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+    Preferences& GetPreferences();
+    VibrationDevice& GetVibration();
+
+    void SetPreferences(std::unique_ptr<Preferences> preferences);
+    void SetVibrationDevice(std::unique_ptr<VibrationDevice> device);
+
+private:
+    std::filesystem::path _dataDirectory;
+    std::unique_ptr<Preferences> _preferences;
+    bool _defaultPreferences = false;
+    std::unique_ptr<VibrationDevice> _vibration;
+};
+
+} // namespace hf

@@ -1,0 +1,16 @@
+#include "Configs/LevelConfigs.h"
+
+#include "Configs/LevelConfig.h"
+
+namespace hf::game {
+
+HF_CONFIG_ASSET(LevelConfigs) { binder.Field("levels", &LevelConfigs::levels); }
+
+int LevelConfigs::IndexOf(const LevelConfig* level) const {
+    if (!level) return -1;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].get() == level) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace hf::game

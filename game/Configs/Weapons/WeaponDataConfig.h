@@ -1,0 +1,28 @@
+#pragma once
+// One weapon of the shop. `id` follows the owned-weapon rule: "00" followed by the
+// weapon's model index + 1 ("001" to "006").
+#include <memory>
+#include <string>
+
+#include "Configs/Weapons/WeaponType.h"
+#include "engine/assets/ConfigAsset.h"
+
+namespace hf {
+class Template;
+}
+
+namespace hf::game {
+
+class WeaponDataConfig : public ConfigAsset {
+public:
+    std::string id;
+    WeaponType weaponType = WeaponType::DefaultSword;
+    std::shared_ptr<Template> weaponPrefab;  // the model the weapon controller builds
+    int unlockLevel = 0;                     // level from which the shop sells it
+    int cost = 0;                            // soft currency
+    // Pictures of the shop card, as asset paths until sprites can be loaded.
+    std::string weaponImagePath;
+    std::string weaponImageActivePath;
+};
+
+} // namespace hf::game

@@ -1,0 +1,33 @@
+#pragma once
+// The saved record as one text value of the preferences store, under KeyToData.
+// A text kept aside goes under KeyToData + ".damaged" (then "-2", "-3", ...), never
+// over an earlier one.
+#include <string>
+
+#include "Data/DataSerialization.h"
+
+namespace hf {
+class Platform;
+}
+
+namespace hf::game {
+
+class PrefsSerialization : public DataSerialization {
+public:
+    // The store is looked up at every call, so a replaced store is used at once.
+    explicit PrefsSerialization(Platform& platform) : _platform(platform) {}
+
+    // Leaves flushing to the store's own persistence.
+    void Save(const std::string& json) override;
+    // Logs a warning naming the key when the store holds nothing under it.
+    std::string Load() override;
+    void Clear() override;
+    void KeepAside(const std::string& text) override;
+
+    static constexpr const char* KeyToData = "7777362221";
+
+private:
+    Platform& _platform;
+};
+
+} // namespace hf::game

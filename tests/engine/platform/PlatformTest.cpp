@@ -1,0 +1,77 @@
+#include "engine/platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakePreferences.h"
+#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalVibrationDevice.h"
+#include "engine/platform/TempDirectory.h"
+
+namespace hf {
+namespace {
+
+TEST(PlatformTest, DefaultPreferencesLiveInTheDataFolder) {
+    test::TempDirectory folder;
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    platform.SetDataDirectory(folder.Path());
+    platform.GetPreferences().SetString("k", "v");
+    EXPECT_EQ(FilePreferences(folder.Path()).GetString("k"), "v");
+}
+
+TEST(PlatformTest, WithoutADataFolderPreferencesStayInMemoryWithAWarning) {
+    test::LogCapture log;
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    platform.GetPreferences().SetString("k", "v");
+    EXPECT_EQ(platform.GetPreferences().GetString("k"), "v");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "in memory"), 1);
+
+    // Naming the folder afterwards reopens the default store there.
+    test::TempDirectory folder;
+    test::TempDirectory::WriteText(folder.Path() / "prefs.json", "{\"k\":\"on disk\"}");
+    platform.SetDataDirectory(folder.Path());
+    EXPECT_EQ(platform.GetPreferences().GetString("k"), "on disk");
+}
+
+TEST(PlatformTest, InstalledServicesReplaceTheDefaults) {
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    auto preferences = std::make_unique<FakePreferences>();
+    auto vibration = std::make_unique<FakeVibrationDevice>();
+    FakePreferences& fakePreferences = *preferences;
+    FakeVibrationDevice& fakeVibration = *vibration;
+    platform.SetPreferences(std::move(preferences));
+    platform.SetVibrationDevice(std::move(vibration));
+
+    platform.GetPreferences().SetString("k", "v");
+    platform.GetVibration().Pulse(40, 120);
+    platform.GetVibration().Play(VibrationPattern::Warning);
+    EXPECT_EQ(fakePreferences.Values().at("k"), "v");
+    EXPECT_EQ(fakeVibration.Requests(), (std::vector<FakeVibrationDevice::Request>{
+                                            FakeVibrationDevice::PulseRequest(40, 120),
+                                            FakeVibrationDevice::PatternRequest(VibrationPattern::Warning)}));
+
+    // An installed store survives a later data folder.
+    platform.SetDataDirectory("/nonexistent/never/written");
+    EXPECT_EQ(&platform.GetPreferences(), &fakePreferences);
+}
+
+// Runs headless with nobody else having started SDL; with no controller attached each
+// request becomes a log line, its values clamped to what a device accepts.
+TEST(LocalVibrationDeviceTest, WithoutAControllerRequestsAreLogged) {
+    test::LogCapture log;
+    LocalVibrationDevice device;
+    device.Pulse(40, 120);
+    device.Pulse(-5, 999);
+    device.Play(VibrationPattern::Failure);
+    EXPECT_EQ(log.Count(LogLevel::Info, "pulse (40 ms at 120)"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "pulse (0 ms at 255)"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "failure pattern"), 1);
+}
+
+} // namespace
+} // namespace hf
