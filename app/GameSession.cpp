@@ -6,12 +6,14 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 
 namespace hf::app {
 
 GameSession::GameSession(const AppOptions& options) : _world(std::make_unique<World>()) {
     _world->GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     if (!options.contentDir.empty()) _world->GetSystem<Assets>().SetRoot(options.contentDir);
+    _world->GetSystem<Platform>().SetDataDirectory(options.dataDir);
 }
 
 GameSession::~GameSession() { Quit(); }

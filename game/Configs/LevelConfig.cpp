@@ -1,10 +1,12 @@
 #include "Configs/LevelConfig.h"
 
+#include "engine/assets/Template.h"
+
 namespace hf::game {
 
-// LevelPrefab is bound with the template asset kind (binding needs the complete type).
 HF_CONFIG_ASSET(LevelConfig) {
-    binder.Field("LevelReward", &LevelConfig::LevelReward)
+    binder.Field("LevelPrefab", &LevelConfig::LevelPrefab)
+        .Field("LevelReward", &LevelConfig::LevelReward)
         .Field("LevelName", &LevelConfig::LevelName);
 }
 

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "Configs/LevelConfig.h"
+#include "Configs/LevelConfigs.h"
+#include "Configs/Weapons/WeaponDataConfig.h"
+#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/World.h"
+
+namespace hf::game {
+namespace {
+
+TEST(ShippedConfigs, LevelListHoldsSevenDistinctBuildableLevels) {
+    World world;
+    Assets& assets = world.GetSystem<Assets>();
+    const auto list = assets.Load<LevelConfigs>("configs/LevelConfigs.json");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->levels.size(), 7u);
+    for (std::size_t i = 0; i < list->levels.size(); ++i) {
+        const auto& level = list->levels[i];
+        ASSERT_TRUE(level && level->LevelPrefab) << "level " << i;
+        EXPECT_EQ(level->LevelName, static_cast<int>(i) + 1);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(list->levels[j], level);
+    }
+    EXPECT_EQ(assets.Load<LevelConfigs>("configs/LevelConfigs.json"), list);
+}
+
+TEST(ShippedConfigs, WeaponListHasOneWeaponPerTypeWithIdsOfTheModelIndexRule) {
+    World world;
+    const auto weapons = world.GetSystem<Assets>().Load<WeaponDataConfigs>("configs/WeaponDataConfigs.json");
+    ASSERT_TRUE(weapons);
+    ASSERT_EQ(weapons->weaponConfigs.size(), 6u);
+    for (int n = 0; n < 6; ++n) {
+        const auto config = weapons->GetWeaponDataConfig(static_cast<WeaponType>(n));
+        ASSERT_TRUE(config) << "weapon type " << n;
+        EXPECT_EQ(config->id, "00" + std::to_string(n + 1));
+    }
+}
+
+} // namespace
+} // namespace hf::game
