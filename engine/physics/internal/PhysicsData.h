@@ -52,7 +52,6 @@ struct JointData {
     btTransform frameConnected = btTransform::getIdentity();
     std::unique_ptr<btTypedConstraint> constraint;
     std::unique_ptr<btGeneric6DofSpring2Constraint> drive;
-    btQuaternion driveRest = btQuaternion::getIdentity();  // relative rotation when the drive was built
     bool driveOn = false;
     Quat driveTarget{1, 0, 0, 0};
     float driveRate = 0;

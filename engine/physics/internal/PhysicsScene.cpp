@@ -82,6 +82,7 @@ PhysicsScene::~PhysicsScene() {
         _dynamics->removeCollisionObject(collider->Data()->object.get());
         collider->_data.reset();
     }
+    for (Collider* collider : _pendingColliders) collider->_data.reset();
 }
 
 void PhysicsScene::SetSettings(const PhysicsSettings& settings) {
@@ -148,7 +149,11 @@ void PhysicsScene::RemoveBody(Rigidbody& body) {
     std::erase(_bodies, &body);
     body._data.reset();
     // Its colliders fall to the next body up the tree, or become static.
-    for (Collider* collider : owned) AttachCollider(*collider, NearestBody(*collider));
+    for (Collider* collider : owned) {
+        Rigidbody* next = NearestBody(*collider);
+        AttachCollider(*collider, next);
+        if (next) RebuildBody(*next);
+    }
 }
 
 void PhysicsScene::UpdateProxyFlags(Rigidbody& body) {
@@ -241,15 +246,31 @@ Rigidbody* PhysicsScene::NearestBody(const Collider& collider) const {
 void PhysicsScene::AddCollider(Collider& collider) {
     auto data = std::make_unique<ColliderData>();
     data->owner = &collider;
-    data->shape = CreateShape(collider, data->minExtent);
     collider._data = std::move(data);
-    Rigidbody* body = NearestBody(collider);
-    AttachCollider(collider, body);
-    if (body) RebuildBody(*body);
+    _pendingColliders.push_back(&collider);
+}
+
+void PhysicsScene::FlushPendingColliders() {
+    if (_pendingColliders.empty()) return;
+    std::vector<Rigidbody*> changed;
+    for (Collider* collider : _pendingColliders) {
+        ColliderData& data = *collider->Data();
+        data.shape = CreateShape(*collider, data.minExtent);
+        Rigidbody* body = NearestBody(*collider);
+        AttachCollider(*collider, body);
+        if (body && std::find(changed.begin(), changed.end(), body) == changed.end()) changed.push_back(body);
+    }
+    _pendingColliders.clear();
+    for (Rigidbody* body : changed) RebuildBody(*body);
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider) {
     if (!collider.Data()) return;
+    if (!collider.Data()->shape) {  // never built
+        std::erase(_pendingColliders, &collider);
+        collider._data.reset();
+        return;
+    }
     Rigidbody* body = collider.Data()->body;
     DetachCollider(collider);
     collider._data.reset();
@@ -315,7 +336,7 @@ void PhysicsScene::ClaimCollidersBelow(Rigidbody& body) {
     std::vector<Collider*> below;
     body.GetObject().GetComponentsInChildren<Collider>(below);
     for (Collider* collider : below) {
-        if (!collider->Data() || collider->Data()->body == &body || NearestBody(*collider) != &body) continue;
+        if (!collider->Data() || !collider->Data()->shape || collider->Data()->body == &body || NearestBody(*collider) != &body) continue;
         Rigidbody* previous = collider->Data()->body;
         DetachCollider(*collider);
         AttachCollider(*collider, &body);
@@ -399,7 +420,6 @@ void PhysicsScene::UpdateDrive(JointData& data) {
     if (!data.drive) {
         btTransform frameOwn(btQuaternion::getIdentity(), data.frameOwn.getOrigin());
         btTransform frameConnected = data.btConnected->getWorldTransform().inverse() * data.btBody->getWorldTransform() * frameOwn;
-        data.driveRest = frameConnected.getRotation();
         data.drive = std::make_unique<btGeneric6DofSpring2Constraint>(*data.btConnected, *data.btBody, frameConnected, frameOwn);
         for (int axis = 0; axis < 6; ++axis) data.drive->setLimit(axis, 1, -1);  // free: the joint itself holds the limb
         _dynamics->addConstraint(data.drive.get(), true);
@@ -407,14 +427,16 @@ void PhysicsScene::UpdateDrive(JointData& data) {
     btGeneric6DofSpring2Constraint& drive = *data.drive;
     for (int axis = 0; axis < 3; ++axis) drive.enableMotor(3 + axis, data.driveOn);
     if (!data.driveOn) return;
-    // Target and current angles in the drive's own Euler convention.
-    btVector3 target;
-    const btQuaternion wanted = data.driveRest.inverse() * ToBt(data.driveTarget);
-    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(wanted), target);
+    // The turn still to make, as a world axis times angle, spread over the drive's
+    // axes; unlike per-axis Euler errors this finds the short way round from any pose.
+    const btQuaternion wanted = data.btConnected->getWorldTransform().getRotation() * ToBt(data.driveTarget);
+    btQuaternion error = wanted * data.btBody->getWorldTransform().getRotation().inverse();
+    if (error.getW() < 0) error = -error;
+    const btVector3 turn = error.getAxis() * error.getAngle();
     drive.calculateTransforms();
     for (int axis = 0; axis < 3; ++axis) {
-        const btScalar error = btNormalizeAngle(target[axis] - drive.getAngle(axis));
-        drive.setTargetVelocity(3 + axis, data.driveRate * error);
+        // Bullet's motor velocity is the connected side's turn relative to the limb.
+        drive.setTargetVelocity(3 + axis, -data.driveRate * turn.dot(drive.getAxis(axis)));
         drive.setMaxMotorForce(3 + axis, data.driveTorque);
     }
     data.btBody->activate();
@@ -433,6 +455,7 @@ void PhysicsScene::CheckBrokenJoints(float deltaSeconds) {
 // ---- stepping and pose sync -------------------------------------------------------
 
 void PhysicsScene::SyncBeforeStep() {
+    FlushPendingColliders();
     SortBodiesByDepth();
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
@@ -492,6 +515,7 @@ void PhysicsScene::Step(float deltaSeconds) {
 
 int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask) {
     if (!results || capacity <= 0 || !(radius > 0)) return 0;
+    FlushPendingColliders();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

@@ -39,8 +39,11 @@ public:
     void ReaddBody(Rigidbody& body);
     void TeleportBody(Rigidbody& body, const Vec3& position, const Quat& rotation);
 
+    // Colliders take their shape at the next step or query, so fields set right after
+    // AddComponent count.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    void FlushPendingColliders();
 
     // Joints are built at the next step once both bodies are in the world.
     void AddJoint(Joint& joint);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::vector<Rigidbody*> _bodies;  // parents before children once sorted
     bool _bodiesSorted = true;
+    std::vector<Collider*> _pendingColliders;
     std::vector<Collider*> _statics;  // standalone colliders without a body
     std::vector<Joint*> _joints;      // enabled joints, built or waiting
     ContactTracker _contacts;
