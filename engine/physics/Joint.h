@@ -35,7 +35,7 @@ public:
     Rigidbody* Body() const;
     bool IsBuilt() const;
 
-    // Raised after the step in which the joint broke, with the force it needed.
+    // Raised after the step in which the joint broke, with the break force it passed.
     Event<float> broke;
 
     // Drives the body's rotation relative to the connected body toward `target` (both

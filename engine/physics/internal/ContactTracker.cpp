@@ -28,7 +28,9 @@ Collider* ColliderAt(const btCollisionObject& object, int childIndex) {
 Vec3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     const btRigidBody* body = btRigidBody::upcast(&object);
     if (!body) return Vec3(0);
-    return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
+    if (body->isKinematicObject()) return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
+    const BodyData& data = *static_cast<const Rigidbody*>(body->getUserPointer())->Data();
+    return FromBt(data.linearBefore + data.angularBefore.cross(point - body->getCenterOfMassPosition()));
 }
 
 std::uint64_t PairKey(const Collider& a, const Collider& b) {

@@ -39,6 +39,9 @@ struct BodyData {
     std::vector<Joint*> joints;       // built joints that hold this body
     std::uint64_t seenVersion = 0;
     int depth = 0;
+    // Velocities as the step began: contacts report the approach, not the rebound.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
 };
 
 struct JointData {

@@ -442,13 +442,14 @@ void PhysicsScene::UpdateDrive(JointData& data) {
     data.btBody->activate();
 }
 
-void PhysicsScene::CheckBrokenJoints(float deltaSeconds) {
+void PhysicsScene::CheckBrokenJoints() {
     for (Joint* joint : std::vector<Joint*>(_joints)) {
         JointData* data = joint->Data();
         if (!data || !data->constraint || data->constraint->isEnabled()) continue;
-        const float force = data->constraint->getAppliedImpulse() / deltaSeconds;
+        // Bullet forgets the impulse once it disables the constraint: report the
+        // threshold that was passed.
         RemoveJoint(*joint);
-        _contacts.AddBrokenJoint(*joint, force);
+        _contacts.AddBrokenJoint(*joint, joint->breakForce);
     }
 }
 
@@ -480,6 +481,8 @@ void PhysicsScene::SyncBeforeStep() {
     }
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
+        data.linearBefore = data.body->getLinearVelocity();
+        data.angularBefore = data.body->getAngularVelocity();
         if (data.triggers.empty()) continue;
         const btTransform objectPose = data.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -ToBt(body->CenterOfMass()));
         for (Collider* trigger : data.triggers) {
@@ -507,7 +510,7 @@ void PhysicsScene::Step(float deltaSeconds) {
     SyncBeforeStep();
     _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);
     SyncAfterStep();
-    CheckBrokenJoints(deltaSeconds);
+    CheckBrokenJoints();
     _contacts.Gather(*_dispatcher);
 }
 

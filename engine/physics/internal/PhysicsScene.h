@@ -74,7 +74,7 @@ private:
     void UnbuildJointsOf(Rigidbody& body);
     void SyncBeforeStep();
     void SyncAfterStep();
-    void CheckBrokenJoints(float deltaSeconds);
+    void CheckBrokenJoints();
     void SortBodiesByDepth();
 
     World& _world;
