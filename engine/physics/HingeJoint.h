@@ -1,0 +1,20 @@
+#pragma once
+// A hinge about `axis` (object space) through `anchor`, optionally limited (degrees).
+#include "engine/physics/Joint.h"
+
+namespace hf {
+
+class HingeJoint : public Joint {
+public:
+    bool useLimits = false;
+    float minAngle = -90;
+    float maxAngle = 90;
+
+    void SetLimits(bool use, float minDegrees, float maxDegrees);
+    float Angle() const;  // degrees from the pose the joint was built in
+
+protected:
+    void ConfigureConstraint(physics::JointData& data) const override;
+};
+
+} // namespace hf

@@ -1,0 +1,65 @@
+#include "engine/physics/Joint.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/PhysicsScene.h"
+
+namespace hf {
+
+Joint::Joint() = default;
+Joint::~Joint() = default;
+
+Rigidbody* Joint::Body() const { return GetComponent<Rigidbody>(); }
+
+bool Joint::IsBuilt() const { return _data && _data->constraint; }
+
+void Joint::SetConnectedBody(Ref<Rigidbody> body) {
+    _connectedBody = body;
+    Rebuild();
+}
+
+void Joint::Rebuild() {
+    if (!IsActiveAndEnabled()) return;
+    physics::PhysicsScene& scene = GetWorld().GetSystem<PhysicsWorld>().Scene();
+    scene.RemoveJoint(*this);
+    scene.AddJoint(*this);
+}
+
+void Joint::OnEnable() { GetWorld().GetSystem<PhysicsWorld>().Scene().AddJoint(*this); }
+
+void Joint::OnDisable() {
+    if (PhysicsWorld* physics = GetWorld().FindSystem<PhysicsWorld>()) physics->Scene().RemoveJoint(*this);
+}
+
+void Joint::SetAngularDrive(const Quat& target, float rate, float maxTorque) {
+    if (!_data) _data = std::make_unique<physics::JointData>();
+    _data->driveOn = true;
+    _data->driveTarget = target;
+    _data->driveRate = rate;
+    _data->driveTorque = maxTorque;
+    if (_data->scene) _data->scene->UpdateDrive(*_data);
+}
+
+void Joint::ClearAngularDrive() {
+    if (!_data || !_data->driveOn) return;
+    _data->driveOn = false;
+    if (_data->scene) _data->scene->UpdateDrive(*_data);
+}
+
+Quat Joint::RelativeRotation() const {
+    const Quat own = GetTransform().Rotation();
+    const Rigidbody* connected = ConnectedBody();
+    return connected ? glm::inverse(connected->GetTransform().Rotation()) * own : own;
+}
+
+} // namespace hf
+
+namespace hf::physics {
+
+void JointData::SetFrames(const Vec3& anchor, const Quat& basis) {
+    frameOwn = btTransform(ToBt(basis), ToBt(anchor - body->CenterOfMass()));
+    frameConnected = btConnected->getWorldTransform().inverse() * btBody->getWorldTransform() * frameOwn;
+}
+
+} // namespace hf::physics

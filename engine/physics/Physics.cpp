@@ -1,0 +1,20 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace hf {
+
+int Physics::OverlapSphere(World& world, const Vec3& centre, float radius, Collider** results, int capacity,
+                           std::uint32_t layerMask) {
+    return world.GetSystem<PhysicsWorld>().OverlapSphere(centre, radius, results, capacity, layerMask);
+}
+
+std::uint32_t Physics::LayerMask(std::initializer_list<int> layers) {
+    std::uint32_t mask = 0;
+    for (int layer : layers)
+        if (layer >= 0 && layer < PhysicsSettings::LayerCount) mask |= 1u << layer;
+    return mask;
+}
+
+} // namespace hf

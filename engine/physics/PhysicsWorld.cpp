@@ -1,0 +1,35 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/assets/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/PhysicsScene.h"
+
+namespace hf {
+
+PhysicsWorld::PhysicsWorld(World& world) : _world(world), _scene(std::make_unique<physics::PhysicsScene>(world)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+const PhysicsSettings& PhysicsWorld::Settings() const { return _scene->Settings(); }
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& settings) { _scene->SetSettings(settings); }
+
+bool PhysicsWorld::LoadSettings(const std::string& path) {
+    try {
+        SetSettings(PhysicsSettings::Load(path));
+        return true;
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+int PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask) const {
+    return _scene->OverlapSphere(centre, radius, results, capacity, layerMask);
+}
+
+void PhysicsWorld::FixedStep(float deltaSeconds) { _scene->Step(deltaSeconds); }
+
+void PhysicsWorld::DispatchFixedEvents() { _scene->Dispatch(); }
+
+} // namespace hf

@@ -1,0 +1,54 @@
+#pragma once
+// PhysicsWorld: the world's rigid-body simulation, stepped once per fixed step.
+// Per step: kinematic bodies and moved objects are read into the physics, the world
+// steps (locked: nothing is called back), dynamic bodies write their poses back; then
+// contact-begin and trigger-entry are dispatched, each receiver re-checked first.
+//
+// Dispatch: a contact-begin or trigger-entry goes to the components of the collider's
+// own object and, if different, of its body's object. Each pair of colliders begins once
+// per new touch. Contacts need a dynamic body on one side; triggers a body (kinematic
+// counts) on one side.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/physics/PhysicsSettings.h"
+
+namespace hf {
+
+class World;
+class Collider;
+namespace physics {
+class PhysicsScene;
+}
+
+class PhysicsWorld : public WorldSystem {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    const PhysicsSettings& Settings() const;
+    // Applies layers, matrix and gravity to everything already in the world as well.
+    void SetSettings(const PhysicsSettings& settings);
+    // Loads the project settings file; on error logs it and keeps the current settings.
+    bool LoadSettings(const std::string& path);
+
+    // Fills results with up to capacity colliders on layers of layerMask that overlap
+    // the sphere, nearest first (ties in creation order); returns how many it wrote.
+    int OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity,
+                      std::uint32_t layerMask = PhysicsSettings::AllLayers) const;
+
+    void FixedStep(float deltaSeconds) override;
+    void DispatchFixedEvents() override;
+
+    World& GetWorld() const { return _world; }
+    physics::PhysicsScene& Scene() const { return *_scene; }
+
+private:
+    World& _world;
+    std::unique_ptr<physics::PhysicsScene> _scene;
+};
+
+} // namespace hf

@@ -1,0 +1,18 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/physics/internal/ColliderFields.h"
+
+namespace hf {
+
+ColliderShape SphereCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.radius = radius;
+    return shape;
+}
+
+HF_COMPONENT(SphereCollider) {
+    physics::BindColliderFields(binder).Field("radius", &SphereCollider::radius);
+}
+
+} // namespace hf

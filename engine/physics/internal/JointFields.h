@@ -1,0 +1,22 @@
+#pragma once
+// The authored fields every joint shares.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hf::physics {
+
+template <class T>
+Binder<T>& BindJointFields(Binder<T>& binder) {
+    return binder
+        .Custom("connectedBody", [](T& joint, const FieldValue& value) { joint.SetConnectedBody(detail::Read<Ref<Rigidbody>>(value)); })
+        .Custom("anchor", [](T& joint, const FieldValue& value) { joint.anchor = value.AsVec3(); })
+        .Custom("axis", [](T& joint, const FieldValue& value) { joint.axis = value.AsVec3(); })
+        .Custom("breakForce", [](T& joint, const FieldValue& value) {
+            const float force = value.AsFloat();
+            if (!(force > 0)) value.Fail("break force must be greater than 0 (leave it out for an unbreakable joint)");
+            joint.breakForce = force;
+        })
+        .Custom("enableCollision", [](T& joint, const FieldValue& value) { joint.enableCollision = value.AsBool(); });
+}
+
+} // namespace hf::physics

@@ -1,0 +1,69 @@
+#pragma once
+// Bullet-side state of bodies, colliders and joints, owned by their components.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/internal/BulletMath.h"
+
+namespace hf {
+class Collider;
+class Rigidbody;
+class Joint;
+}
+
+namespace hf::physics {
+
+class PhysicsScene;
+
+// What a btCollisionObject stands for (its user index).
+enum ProxyKind : int { BodyProxy = 1, ColliderProxy = 2 };
+// Bits of a btCollisionObject's user index 3, read by the pair filter.
+enum ProxyFlags : int { DynamicFlag = 1, HasBodyFlag = 2, TriggerFlag = 4 };
+
+struct ColliderData {
+    Collider* owner = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // own object when static or a trigger
+    Rigidbody* body = nullptr;
+    btTransform bodyLocal = btTransform::getIdentity();  // relative to the body's object
+    float minExtent = 0;
+    std::uint64_t seenVersion = 0;
+};
+
+struct BodyData {
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> shapes;    // compound children, in child order
+    std::vector<Collider*> triggers;  // follow the body as objects of their own
+    std::vector<Joint*> joints;       // built joints that hold this body
+    std::uint64_t seenVersion = 0;
+    int depth = 0;
+    // Velocities as the step began: contacts report the approach, not the rebound.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
+};
+
+struct JointData {
+    PhysicsScene* scene = nullptr;
+    Rigidbody* body = nullptr;
+    Rigidbody* connected = nullptr;  // nullptr: held to the world
+    btRigidBody* btBody = nullptr;
+    btRigidBody* btConnected = nullptr;
+    // Frames in each body's centre-of-mass space.
+    btTransform frameOwn = btTransform::getIdentity();
+    btTransform frameConnected = btTransform::getIdentity();
+    std::unique_ptr<btTypedConstraint> constraint;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> drive;
+    bool driveOn = false;
+    Quat driveTarget{1, 0, 0, 0};
+    float driveRate = 0;
+    float driveTorque = 0;
+    float breakImpulse = 0;
+
+    // Places both frames at the joint's anchor with the given basis (object space),
+    // the connected one where the current relative pose puts it.
+    void SetFrames(const Vec3& anchor, const Quat& basis);
+};
+
+} // namespace hf::physics

@@ -1,0 +1,99 @@
+#pragma once
+// The Bullet world behind PhysicsWorld and the bookkeeping that ties bodies,
+// colliders and joints to it.
+//
+// Sections of PhysicsScene.cpp: set-up and settings; bodies; colliders; joints;
+// stepping and pose sync; queries.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PhysicsData.h"
+
+namespace hf {
+class World;
+class Transform;
+}
+
+namespace hf::physics {
+
+class PhysicsScene {
+public:
+    explicit PhysicsScene(World& world);
+    ~PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+    btDiscreteDynamicsWorld& Dynamics() { return *_dynamics; }
+    World& GetWorld() const { return _world; }
+    const PhysicsSettings& Settings() const { return _settings; }
+    void SetSettings(const PhysicsSettings& settings);
+
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // Re-reads mass, centre of mass and shapes; the object keeps its pose.
+    void RebuildBody(Rigidbody& body);
+    // Kinematic and dynamic bodies sit in the world differently; switching re-adds it.
+    void ReaddBody(Rigidbody& body);
+    void TeleportBody(Rigidbody& body, const Vec3& position, const Quat& rotation);
+
+    // Colliders take their shape at the next step or query, so fields set right after
+    // AddComponent count.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void FlushPendingColliders();
+
+    // Joints are built at the next step once both bodies are in the world.
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    void UpdateDrive(JointData& data);
+
+    void Step(float deltaSeconds);
+    void Dispatch() { _contacts.Dispatch(); }
+
+    int OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask);
+
+    // Pose of a body's centre of mass from its object's world pose, and back.
+    static btTransform BodyPoseFromObject(const Rigidbody& body);
+    static void WriteObjectPose(const Rigidbody& body, const btTransform& bodyPose);
+
+private:
+    Rigidbody* NearestBody(const Collider& collider) const;
+    void AttachCollider(Collider& collider, Rigidbody* body);
+    void DetachCollider(Collider& collider);
+    void ClaimCollidersBelow(Rigidbody& body);
+    void RebuildCompound(Rigidbody& body);
+    void AddStandalone(Collider& collider);
+    void UpdateProxyFlags(Rigidbody& body);
+    void CleanPairs(btCollisionObject& object);
+    void BuildPendingJoints();
+    bool BuildJoint(Joint& joint);
+    void UnbuildJoint(Joint& joint);
+    void UnbuildJointsOf(Rigidbody& body);
+    void SyncBeforeStep();
+    void SyncAfterStep();
+    void CheckBrokenJoints();
+    void SortBodiesByDepth();
+
+    World& _world;
+    PhysicsSettings _settings;
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    std::unique_ptr<btOverlapFilterCallback> _filter;
+    std::vector<Rigidbody*> _bodies;  // parents before children once sorted
+    bool _bodiesSorted = true;
+    std::vector<Collider*> _pendingColliders;
+    std::vector<Collider*> _statics;  // standalone colliders without a body
+    std::vector<Joint*> _joints;      // enabled joints, built or waiting
+    ContactTracker _contacts;
+};
+
+// Builds the Bullet shape of a collider, scaled by its object's scale.
+std::unique_ptr<btCollisionShape> CreateShape(const Collider& collider, float& minExtent);
+
+} // namespace hf::physics

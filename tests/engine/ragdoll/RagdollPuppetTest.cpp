@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/RagdollFixture.h"
+
+namespace hf::test {
+namespace {
+
+struct StandingWorld {
+    World world;
+    Ragdoll ragdoll{world, Vec3(0, 0.01f, 0)};
+    float poseHead = ragdoll.HeadHeight();
+    StandingWorld() { MakeGround(world); }
+};
+
+TEST(RagdollPuppet, StandsForTenSecondsWithFullMuscles) {
+    StandingWorld scene;
+    float lowest = scene.poseHead;
+    for (int second = 0; second < 10; ++second) {
+        RunSeconds(scene.world, 1);
+        lowest = std::min(lowest, scene.ragdoll.HeadHeight());
+    }
+    EXPECT_GT(lowest, scene.poseHead * 0.9f);
+    EXPECT_LT(scene.ragdoll.HeadHeight(), scene.poseHead * 1.1f);
+}
+
+TEST(RagdollPuppet, CollapsesWhenLimpAndStandsUpWhenAlive) {
+    for (bool byDeath : {false, true}) {
+        SCOPED_TRACE(byDeath ? "dead" : "muscle weight 0");
+        StandingWorld scene;
+        if (byDeath) scene.ragdoll.puppet->Kill();
+        else scene.ragdoll.puppet->muscleWeight = 0;
+        RunSeconds(scene.world, 3);
+        EXPECT_LT(scene.ragdoll.HeadHeight(), scene.poseHead * 0.75f);
+
+        scene.ragdoll.puppet->Resurrect();
+        scene.ragdoll.puppet->muscleWeight = 1;
+        RunSeconds(scene.world, 4);
+        EXPECT_GT(scene.ragdoll.HeadHeight(), scene.poseHead * 0.9f);
+    }
+}
+
+TEST(RagdollPuppet, ReleasedLimbFallsWhileTheRestHolds) {
+    StandingWorld scene;
+    RunSeconds(scene.world, 1);
+    scene.ragdoll.JointOf("UpperArmL").SetLinearMotion(JointMotion::Free, JointMotion::Free, JointMotion::Free);
+    scene.ragdoll.Body("UpperArmL").GetObject().GetComponent<JointBreakNotifier>()->Notify();
+    RunSeconds(scene.world, 2);
+    EXPECT_FALSE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf("UpperArmL")));
+    EXPECT_FALSE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf("LowerArmL")));
+    EXPECT_TRUE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf("UpperArmR")));
+    EXPECT_LT(scene.ragdoll.Body("UpperArmL").GetTransform().Position().y, 0.3f);
+    EXPECT_GT(scene.ragdoll.HeadHeight(), scene.poseHead * 0.9f);
+}
+
+}  // namespace
+}  // namespace hf::test
