@@ -28,8 +28,8 @@ private:
 };
 
 TEST(WorldLifecycle, InstantiateWakesAndEnablesWholeTreeBeforeAnyStart) {
+    std::vector<HookRecord> log;  // outlives the world, whose teardown still records
     World world;
-    std::vector<HookRecord> log;
     world.Instantiate(TwoObjectTemplate(log));
     EXPECT_EQ(Hooks(log), (std::vector<std::string>{"a.Awake@0", "a.OnEnable@0", "b.Awake@0", "b.OnEnable@0"}));
     log.clear();
@@ -47,8 +47,8 @@ TEST(WorldLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
             GetObject().AddComponent<RecordingComponent>(*log, "late");
         }
     };
+    std::vector<HookRecord> log;  // outlives the world, whose teardown still records
     World world;
-    std::vector<HookRecord> log;
     world.CreateObject("o").AddComponent<Spawner>().log = &log;
     world.Frame(0.016f);
     EXPECT_EQ(Hooks(log), (std::vector<std::string>{"late.Awake@1", "late.OnEnable@1"}));
@@ -57,8 +57,8 @@ TEST(WorldLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(WorldLifecycle, DeactivationDisablesSubtreeAndReactivationEnablesIt) {
+    std::vector<HookRecord> log;  // outlives the world, whose teardown still records
     World world;
-    std::vector<HookRecord> log;
     Object& root = world.Instantiate(TwoObjectTemplate(log));
     world.Frame(0.016f);
     log.clear();
@@ -70,8 +70,8 @@ TEST(WorldLifecycle, DeactivationDisablesSubtreeAndReactivationEnablesIt) {
 }
 
 TEST(WorldLifecycle, InactiveTemplateChildIsNotWokenUntilActivated) {
+    std::vector<HookRecord> log;  // outlives the world, whose teardown still records
     World world;
-    std::vector<HookRecord> log;
     Object& root = world.Instantiate(TwoObjectTemplate(log));
     log.clear();
     Object& hidden = world.CreateObject("hidden", &root);
@@ -83,8 +83,8 @@ TEST(WorldLifecycle, InactiveTemplateChildIsNotWokenUntilActivated) {
 }
 
 TEST(WorldLifecycle, DestroyedObjectStaysUntilFrameEndThenRefReadsEmpty) {
+    std::vector<HookRecord> log;  // outlives the world, whose teardown still records
     World world;
-    std::vector<HookRecord> log;
     Object& root = world.Instantiate(TwoObjectTemplate(log));
     Ref<Object> rootRef(&root);
     Ref<RecordingComponent> childRecorder(root.FindChild("child")->GetComponent<RecordingComponent>());
