@@ -56,6 +56,7 @@ std::vector<ConvexHull::Face> ConvexHull::Build(const std::vector<glm::vec3>& po
     int b = Farthest(p, [&](const glm::vec3& q) { return glm::length(q - p[a]); });
     if (b < 0 || glm::length(p[b] - p[a]) <= epsilon) return {};
     int c = Farthest(p, [&](const glm::vec3& q) { return glm::length(glm::cross(q - p[a], p[b] - p[a])); });
+    if (c < 0) return {};
     glm::vec3 planeNormal = glm::cross(p[b] - p[a], p[c] - p[a]);
     if (glm::length(planeNormal) <= epsilon * glm::length(p[b] - p[a])) return {};
     planeNormal = glm::normalize(planeNormal);
