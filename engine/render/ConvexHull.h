@@ -1,0 +1,22 @@
+#pragma once
+// Incremental 3D convex hull for collider-sized point sets (tens of points).
+// Faces wind counter-clockwise seen from outside.
+#include <glm/glm.hpp>
+
+#include <array>
+#include <vector>
+
+namespace hf {
+
+class ConvexHull {
+public:
+    struct Face {
+        std::array<glm::vec3, 3> corners;
+        glm::vec3 Normal() const;
+    };
+
+    // Empty when the points do not span a volume (fewer than four off one plane).
+    static std::vector<Face> Build(const std::vector<glm::vec3>& points);
+};
+
+} // namespace hf
