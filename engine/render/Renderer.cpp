@@ -2,7 +2,7 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/internal/GlApi.h"
 #include "engine/render/internal/GlMeshCache.h"
 #include "engine/render/internal/GlProgram.h"

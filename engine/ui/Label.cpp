@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace hf {
 namespace {

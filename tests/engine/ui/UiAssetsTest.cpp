@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace hf::test {
 namespace {
@@ -89,7 +89,7 @@ TEST(UiAssets, TheSystemCjkFontMeasuresTextAndLabelsAlignIt) {
 TEST(UiAssets, Utf8DecodingReplacesMalformedSequences) {
     EXPECT_EQ(Utf8::Decode("a关"), U"a关");
     EXPECT_EQ(Utf8::Decode("\xE5\x85"), std::u32string(1, Utf8::Replacement));
-    EXPECT_EQ(Utf8::Decode("\xC0\xAF" "b"), (std::u32string{Utf8::Replacement, U'b'}));
+    EXPECT_EQ(Utf8::Decode("\xC0\xAF" "b"), (std::u32string{Utf8::Replacement, Utf8::Replacement, U'b'}));
     EXPECT_EQ(Utf8::Decode("\xFF" "c"), (std::u32string{Utf8::Replacement, U'c'}));
     EXPECT_EQ(Utf8::Decode("\xE5" "d"), (std::u32string{Utf8::Replacement, U'd'}));
 }
