@@ -33,25 +33,20 @@ Object& World::CreateObject(std::string name, Object* parent) {
 }
 
 Object& World::Instantiate(const ObjectTemplate& source, Object* parent) {
-    Object* root = nullptr;
-    ++_constructionDepth;
-    try {
-        root = &source.Build(*this, parent);
-    } catch (...) {
-        --_constructionDepth;
-        throw;
-    }
-    --_constructionDepth;
-    if (root->ActiveInHierarchy()) ActivateTree(*root);
-    return *root;
+    return Instantiate(source, parent, nullptr);
 }
 
 Object& World::Instantiate(const ObjectTemplate& source, Object* parent, const Vec3& position, const Quat& rotation) {
+    return Instantiate(source, parent, [&](Object& root) { root.GetTransform().SetPositionAndRotation(position, rotation); });
+}
+
+Object& World::Instantiate(const ObjectTemplate& source, Object* parent, const std::function<void(Object&)>& place) {
+    // Placement happens before any hook runs, so Awake already sees the final pose.
     Object* root = nullptr;
     ++_constructionDepth;
     try {
         root = &source.Build(*this, parent);
-        root->GetTransform().SetPositionAndRotation(position, rotation);
+        if (place) place(*root);
     } catch (...) {
         --_constructionDepth;
         throw;

@@ -108,6 +108,8 @@ private:
         bool cancelled;
     };
 
+    Object& Instantiate(const ObjectTemplate& source, Object* parent, const std::function<void(Object&)>& place);
+
     // Lifecycle plumbing used by Object and Component.
     void Register(Component& component);
     void ActivateTree(Object& root);
