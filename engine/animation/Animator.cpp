@@ -11,7 +11,7 @@
 namespace hf {
 
 HF_COMPONENT(Animator) {
-    binder.Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    binder.Field("controller", &Animator::controller).Field("clip", &Animator::clip).Field("speed", &Animator::speed);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -44,10 +44,21 @@ const AnimatorState* Animator::State() const {
     return &_playing->states[static_cast<std::size_t>(_state)];
 }
 
-// A controller given or swapped at run time starts over at its entry state.
+std::shared_ptr<AnimatorController> Animator::Wanted() {
+    if (controller || !clip) return controller;
+    if (_loneClip == clip) return _playing;
+    auto lone = std::make_shared<AnimatorController>();
+    lone->name = clip->name;
+    lone->states.push_back({"Default", clip, 0, 1, -1});
+    return lone;
+}
+
+// A controller (or lone clip) given or swapped at run time starts over at its entry state.
 void Animator::FollowController() {
-    if (controller == _playing) return;
-    _playing = controller;
+    std::shared_ptr<AnimatorController> wanted = Wanted();
+    if (wanted == _playing) return;
+    _playing = std::move(wanted);
+    _loneClip = controller ? nullptr : clip;
     _pending.clear();
     _state = -1;
     _bindings.clear();

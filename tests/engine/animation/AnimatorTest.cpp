@@ -164,6 +164,16 @@ TEST_F(AnimatorTest, InvalidContentIsRefusedNamingFileAndField) {
     }
 }
 
+TEST_F(AnimatorTest, LoneClipPlaysWithoutAController) {
+    animator->controller = nullptr;
+    animator->clip = assets.Load<AnimationClip>("anim/spin.json");
+    Frames(5);
+    EXPECT_NEAR(panel->GetTransform().LocalPosition().y, 0.5f, Tolerance);
+    animator->clip = assets.Load<AnimationClip>("anim/open.json");  // a new clip starts from its beginning
+    Frames(1);
+    EXPECT_NEAR(panel->GetTransform().LocalPosition().y, 0.2f, Tolerance);
+}
+
 TEST_F(AnimatorTest, MissingClipLeavesTheStateEmptyWithoutCrashing) {
     content.Write("anim/lost.json", R"({"states": [{"name": "A", "clip": "anim/none.json"}]})");
     animator->controller = assets.Load<AnimatorController>("anim/lost.json");
