@@ -1,0 +1,45 @@
+#include "engine/scene/Material.h"
+
+#include <fstream>
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/FieldValue.h"
+#include "engine/assets/internal/BindContext.h"
+
+namespace hf {
+namespace {
+
+std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const std::string& path) {
+    std::ifstream stream(file);
+    const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) throw ContentError(path + ": expected a JSON object");
+    auto material = std::make_shared<Material>();
+    material->name = path;
+    for (const auto& [key, node] : root.items()) {
+        const BindContext context{path, "material", key, nullptr, nullptr};
+        const FieldValue value = MakeFieldValue(node, context);
+        if (key == "color") material->color = value.AsColor();
+        else if (key == "emission") material->emission = value.AsColor();
+        else if (key == "unlit") material->unlit = value.AsBool();
+        else value.Fail("unknown field");
+    }
+    return material;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Assets::RegisterLoader(typeid(Material), [](const std::filesystem::path& file, Assets& assets) -> std::shared_ptr<void> {
+        return ReadMaterial(file, std::filesystem::relative(file, assets.Root()).generic_string());
+    });
+    return true;
+}();
+
+} // namespace
+
+const Material& Material::Default() {
+    static const Material white;
+    return white;
+}
+
+} // namespace hf

@@ -1,0 +1,18 @@
+#include "engine/scene/MeshRenderer.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace hf {
+
+HF_COMPONENT(MeshRenderer) {
+    binder.Enum("kind", &MeshRenderer::kind, PrimitiveKindNames)
+        .Field("size", &MeshRenderer::size)
+        .Field("convexPoints", &MeshRenderer::convexPoints)
+        .Custom("material", [](MeshRenderer& renderer, const FieldValue& value) {
+            renderer.SetSharedMaterial(value.AsAsset<Material>());
+        });
+}
+
+const Mat4& MeshRenderer::WorldMatrix() const { return GetTransform().LocalToWorld(); }
+
+} // namespace hf

@@ -1,0 +1,20 @@
+#pragma once
+// One primitive at its object's world pose, for the renderer to draw.
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/scene/PrimitiveKind.h"
+#include "engine/scene/Renderer.h"
+
+namespace hf {
+
+class MeshRenderer : public Renderer {
+public:
+    PrimitiveKind kind = PrimitiveKind::Box;
+    Vec3 size{1};
+    std::vector<Vec3> convexPoints;  // for Convex, in local space
+
+    const Mat4& WorldMatrix() const;
+};
+
+} // namespace hf

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/scene/ParticleSystem.h"
+
+namespace hf::test {
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    // A burst of 5 particles living 1 s, set up before it plays.
+    ParticleSystem& MakeEffect(bool destroyWhenDone = false) {
+        Object& object = world.CreateObject("Blood");
+        object.SetActive(false);
+        ParticleSystem& effect = object.AddComponent<ParticleSystem>();
+        effect.burstCount = 5;
+        effect.lifetime = 1;
+        effect.duration = 0.5f;
+        effect.destroyWhenDone = destroyWhenDone;
+        return effect;
+    }
+
+    void Frames(int count, float seconds = 0.1f) {
+        for (int i = 0; i < count; ++i) world.Frame(seconds);
+    }
+
+    World world;
+};
+
+TEST_F(ParticleSystemTest, BurstParticlesLiveTheirLifetimeThenTheSystemStopsPlaying) {
+    ParticleSystem& effect = MakeEffect();
+    effect.GetObject().SetActive(true);
+    EXPECT_EQ(effect.Particles().size(), 5u);
+    Frames(9);
+    EXPECT_EQ(effect.Particles().size(), 5u);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_FALSE(effect.IsEmitting());
+    Frames(2);
+    EXPECT_TRUE(effect.Particles().empty());
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ParticlesMoveAlongForwardWithinTheSpreadAndFall) {
+    ParticleSystem& effect = MakeEffect();
+    effect.spreadAngle = 0;
+    effect.speed = 2;
+    effect.GetTransform().SetRotation(math::FromEuler({0, 90, 0}));  // forward is +x
+    effect.GetObject().SetActive(true);
+    Frames(5);
+    for (const Particle& particle : effect.Particles()) {
+        EXPECT_NEAR(particle.position.x, 1.0f, 1e-3f);
+        EXPECT_NEAR(particle.position.y, 0, 1e-4f);
+    }
+    effect.gravity = 1;
+    effect.spreadAngle = 30;
+    effect.Play();
+    Frames(3);
+    const Particle& thrown = effect.Particles().back();
+    EXPECT_LT(thrown.velocity.y, -0.5f * 9.81f * 0.3f);  // gravity has turned it downward
+    EXPECT_GE(glm::dot(glm::normalize(Vec3(thrown.velocity.x, 0, thrown.velocity.z) + Vec3(0, thrown.velocity.y + 9.81f * 0.3f, 0)),
+                       Vec3(1, 0, 0)),
+              std::cos(glm::radians(30.0f)) - 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, ColourOverLifetimeBlendsTheGradientTimesTheStartColour) {
+    ParticleSystem& effect = MakeEffect();
+    effect.startColor = {1, 1, 1, 0.5f};
+    effect.gradientStart = {1, 0, 0, 1};
+    effect.gradientEnd = {0, 0, 1, 0};
+    effect.GetObject().SetActive(true);
+    Frames(5, 0.1f);
+    EXPECT_EQ(effect.Particles().front().color, (Color{1, 1, 1, 0.5f}));  // gradient off
+    effect.colorOverLifetime = true;
+    Frames(1, 0.1f);  // age 0.6
+    const Color color = effect.Particles().front().color;
+    EXPECT_NEAR(color.r, 0.4f, 1e-4f);
+    EXPECT_NEAR(color.b, 0.6f, 1e-4f);
+    EXPECT_NEAR(color.a, 0.5f * 0.4f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, LoopingSystemBurstsEveryCycleAndEmitsAtItsRateUntilStopped) {
+    ParticleSystem& effect = MakeEffect();
+    effect.looping = true;
+    effect.burstCount = 2;
+    effect.rate = 10;
+    effect.lifetime = 10;
+    effect.GetObject().SetActive(true);
+    Frames(10);  // two cycles of 0.5 s: three bursts and 1 s of rate
+    EXPECT_EQ(effect.Particles().size(), 2u * 3 + 10);
+    effect.Stop();
+    Frames(3);
+    EXPECT_EQ(effect.Particles().size(), 16u);
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, EffectDestroysItsObjectAtTheEndOfTheFrameItsLastParticleDies) {
+    ParticleSystem& effect = MakeEffect(true);
+    effect.lifetime = 0.95f;
+    const Ref<Object> object(&effect.GetObject());
+    object->SetActive(true);
+    Frames(9);
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(object->IsDestroyed());
+    Frames(1);  // the particles die in this frame's update
+    EXPECT_FALSE(object);
+}
+
+TEST_F(ParticleSystemTest, EffectThatNeverPlayedStays) {
+    ParticleSystem& effect = MakeEffect(true);
+    effect.playOnAwake = false;
+    const Ref<Object> object(&effect.GetObject());
+    object->SetActive(true);
+    Frames(20);
+    EXPECT_TRUE(object);
+}
+
+} // namespace
+} // namespace hf::test
