@@ -123,7 +123,7 @@ private:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AnimationClip), [](const std::filesystem::path& file, Assets& assets) -> std::shared_ptr<void> {
+    Assets::RegisterLoader(typeid(AnimationClip), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
         const std::string path = ContentJson::AssetPathOf(file, assets);
         return ClipReader(path).Read(ContentJson::ReadObject(file, path));
     });

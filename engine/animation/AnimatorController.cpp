@@ -72,7 +72,7 @@ std::shared_ptr<AnimatorController> Read(const json& root, const std::string& pa
 }
 
 [[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AnimatorController), [](const std::filesystem::path& file, Assets& assets) -> std::shared_ptr<void> {
+    Assets::RegisterLoader(typeid(AnimatorController), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
         const std::string path = ContentJson::AssetPathOf(file, assets);
         return Read(ContentJson::ReadObject(file, path), path, assets);
     });

@@ -89,7 +89,7 @@ std::vector<std::int16_t> ReadSamples(const unsigned char* data, std::size_t siz
 }
 
 [[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AudioClip), [](const std::filesystem::path& file, Assets& assets) -> std::shared_ptr<void> {
+    Assets::RegisterLoader(typeid(AudioClip), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
         const std::string path = std::filesystem::relative(file, assets.Root()).generic_string();
         return std::make_shared<AudioClip>(AudioClip::ReadWav(file, path));
     });

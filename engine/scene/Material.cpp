@@ -29,7 +29,7 @@ std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const 
 }
 
 [[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(Material), [](const std::filesystem::path& file, Assets& assets) -> std::shared_ptr<void> {
+    Assets::RegisterLoader(typeid(Material), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
         return ReadMaterial(file, std::filesystem::relative(file, assets.Root()).generic_string());
     });
     return true;

@@ -31,7 +31,8 @@ protected:
         const std::string wav = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
                                  64, 31, 0, 0, -128, 62, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
         content.Write("s.wav", wav);
-        ids["hips"] = &hips;
+        ids["hips"] = 0;
+        objects.push_back(&hips);
     }
 
     // Binds every field of `fields` onto `component` as a template would.
@@ -41,7 +42,7 @@ protected:
         for (const auto& [name, value] : fields.items()) {
             auto binding = std::find_if(entry->fields.begin(), entry->fields.end(), [&](const FieldBinding& b) { return b.name == name; });
             ASSERT_NE(binding, entry->fields.end()) << type << "." << name;
-            const BindContext context{"t.json", "Root", name, &ids, &assets};
+            const BindContext context{"t.json", "Root", name, &ids, &objects, &assets};
             binding->set(&component, MakeFieldValue(value, context));
         }
     }
@@ -51,7 +52,8 @@ protected:
     Assets& assets = world.GetSystem<Assets>();
     Object& root = world.CreateObject("Root");
     Object& hips = world.CreateObject("Hips", &root);
-    std::map<std::string, Object*> ids;
+    std::map<std::string, std::size_t, std::less<>> ids;
+    std::vector<Object*> objects;
 };
 
 TEST_F(ComponentFieldsTest, RenderersCameraAndRig) {
