@@ -2,7 +2,7 @@
 
 #include "engine/render/DebugPanelView.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/GlRenderer.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 namespace hf {
 
 DesktopApp::DesktopApp(const Window::Options& options)
-    : _window(std::make_unique<Window>(options)), _renderer(std::make_unique<Renderer>()),
+    : _window(std::make_unique<Window>(options)), _renderer(std::make_unique<GlRenderer>()),
       _panel(std::make_unique<DebugPanelView>(*_window)) {
     _drawList.screenSize = options.screenSize;
     _window->SetDebugPanelKey([this] { _panel->SetVisible(!_panel->Visible()); });

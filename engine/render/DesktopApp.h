@@ -13,7 +13,7 @@
 namespace hf {
 
 class DebugPanelView;
-class Renderer;
+class GlRenderer;
 
 class DesktopApp {
 public:
@@ -46,7 +46,7 @@ public:
 
 private:
     std::unique_ptr<Window> _window;
-    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<GlRenderer> _renderer;
     std::unique_ptr<DebugPanelView> _panel;
     DrawList _drawList;
     bool _quitRequested = false;

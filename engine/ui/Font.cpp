@@ -1,5 +1,3 @@
-// The one definition of the stb_truetype functions in the program.
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
 #include "engine/ui/Font.h"

@@ -1,6 +1,3 @@
-// The one definition of the stb_image decoder in the program.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
 #include <stb_image.h>
 
 #include "engine/ui/Sprite.h"

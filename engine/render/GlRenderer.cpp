@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/GlRenderer.h"
 
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
@@ -17,7 +17,7 @@
 
 namespace hf {
 
-struct Renderer::Impl {
+struct GlRenderer::Impl {
     GlProgram meshProgram{shaders::MeshVertex, shaders::MeshFragment};
     GlProgram quadProgram{shaders::QuadVertex, shaders::QuadFragment};
     GlMeshCache meshes;
@@ -50,11 +50,11 @@ std::array<glm::vec3, 4> Rectangle(const glm::vec2& position, const glm::vec2& s
 
 } // namespace
 
-Renderer::Renderer() : _impl((LoadGlOnce(), std::make_unique<Impl>())) {}
+GlRenderer::GlRenderer() : _impl((LoadGlOnce(), std::make_unique<Impl>())) {}
 
-Renderer::~Renderer() = default;
+GlRenderer::~GlRenderer() = default;
 
-void Renderer::Render(const DrawList& list, const glm::ivec2& framebufferSize, const glm::ivec4& viewport) {
+void GlRenderer::Render(const DrawList& list, const glm::ivec2& framebufferSize, const glm::ivec4& viewport) {
     gl::Viewport(0, 0, framebufferSize.x, framebufferSize.y);
     gl::Disable(GL_SCISSOR_TEST);
     gl::ClearColor(0, 0, 0, 1);
@@ -73,7 +73,7 @@ void Renderer::Render(const DrawList& list, const glm::ivec2& framebufferSize, c
     gl::Disable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Impl::DrawMeshes(const DrawList& list) {
+void GlRenderer::Impl::DrawMeshes(const DrawList& list) {
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_TRUE);
@@ -107,7 +107,7 @@ void Renderer::Impl::DrawMeshes(const DrawList& list) {
     gl::Disable(GL_CULL_FACE);
 }
 
-void Renderer::Impl::DrawParticles(const DrawList& list) {
+void GlRenderer::Impl::DrawParticles(const DrawList& list) {
     if (list.Particles().empty()) return;
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -126,7 +126,7 @@ void Renderer::Impl::DrawParticles(const DrawList& list) {
     gl::DepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::DrawUi(const DrawList& list) {
+void GlRenderer::Impl::DrawUi(const DrawList& list) {
     gl::Disable(GL_DEPTH_TEST);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -141,7 +141,7 @@ void Renderer::Impl::DrawUi(const DrawList& list) {
     batch.Flush();
 }
 
-void Renderer::Impl::DrawQuad(const UiQuad& quad) {
+void GlRenderer::Impl::DrawQuad(const UiQuad& quad) {
     UiQuad filled = DrawList::Filled(quad);
     if (filled.size.x <= 0 || filled.size.y <= 0) return;
     GLuint texture = filled.textureId ? textures.ForQuad(filled) : 0;
@@ -149,7 +149,7 @@ void Renderer::Impl::DrawQuad(const UiQuad& quad) {
               texture ? GlQuadBatch::Mode::Texture : GlQuadBatch::Mode::Plain);
 }
 
-void Renderer::Impl::DrawText(const TextRun& run) {
+void GlRenderer::Impl::DrawText(const TextRun& run) {
     if (run.text.empty() || run.colour.a <= 0) return;
     auto& atlas = fonts.Get(run.fontFile, run.pixelSize);
     if (!atlas.Valid()) return;
@@ -165,7 +165,7 @@ void Renderer::Impl::DrawText(const TextRun& run) {
     }
 }
 
-std::vector<std::uint8_t> Renderer::ReadBackBuffer(const glm::ivec2& framebufferSize) const {
+std::vector<std::uint8_t> GlRenderer::ReadBackBuffer(const glm::ivec2& framebufferSize) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(framebufferSize.x) * framebufferSize.y * 4);
     gl::ReadBuffer(GL_BACK);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -10,13 +10,13 @@
 
 namespace hf {
 
-class Renderer {
+class GlRenderer {
 public:
     // Throws std::runtime_error when the context lacks what the renderer needs.
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     // viewport: where the reference screen lies in the framebuffer (x, y from the bottom, width, height).
     void Render(const DrawList& list, const glm::ivec2& framebufferSize, const glm::ivec4& viewport);
