@@ -3,14 +3,13 @@
 // the reference screen scaled to fit. Mouse input becomes the finger, in
 // reference-screen pixels with y up from the bottom-left corner.
 #include "engine/render/ScreenMapping.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace hf {
-
-enum class PointerPhase { Down, Drag, Up };
 
 struct WindowCallbacks {
     std::function<void(PointerPhase, const glm::vec2&)> pointer;

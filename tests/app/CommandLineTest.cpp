@@ -22,7 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
         Env({}));
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(result.options.headless);
-    EXPECT_EQ(result.options.frames, 3);
+    EXPECT_EQ(result.options.FrameCount(), 3);
     EXPECT_EQ(result.options.seed, 4294967295u);
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
     EXPECT_EQ(result.options.contentDir, content.Root());
@@ -31,7 +31,7 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, DefaultsToSixHundredFramesAndAnUnsetSeed) {
     const auto result = CommandLine::Parse({"--headless"}, Env({{"HOME", "/home/u"}}));
     ASSERT_EQ(result.error, "");
-    EXPECT_EQ(result.options.frames, 600);
+    EXPECT_EQ(result.options.FrameCount(), 600);
     EXPECT_FALSE(result.options.seed.has_value());
 }
 
