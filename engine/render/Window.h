@@ -29,7 +29,8 @@ public:
         bool hidden = false;
     };
 
-    // Whether SDL can open a display here (false in a plain headless shell).
+    // Whether SDL can open a display here (false in a plain headless shell, where SDL
+    // would only draw off screen unless SDL_VIDEODRIVER asks for that).
     static bool DisplayAvailable();
 
     // Throws std::runtime_error when no window or no 3.3 core context can be made.
