@@ -8,11 +8,18 @@
 namespace hf::app {
 
 struct AppOptions {
+    static constexpr int HeadlessFrames = 600;
+    static constexpr int ScreenshotFrames = 60;
+
     bool headless = false;
-    int frames = 600;                    // frames of 1/60 s a headless run plays
+    std::optional<int> frames;           // frames of 1/60 s a headless or screenshot run plays
     std::optional<std::uint32_t> seed;   // none: a fresh seed each run
     std::filesystem::path dataDir;       // saved data; created before the world starts
     std::filesystem::path contentDir;    // empty: the content folder of the source tree
+    std::filesystem::path inputScript;   // empty: no scripted pointer events
+    std::filesystem::path screenshot;    // empty: play in the window instead
+
+    int FrameCount() const { return frames.value_or(screenshot.empty() ? HeadlessFrames : ScreenshotFrames); }
 };
 
 } // namespace hf::app

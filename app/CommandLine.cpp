@@ -43,6 +43,18 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.dataDir = value;
              return std::string();
          }},
+        {"--input", true,
+         [](AppOptions& o, const std::string& value) {
+             if (!std::filesystem::is_regular_file(value)) return "--input needs an existing input file, got '" + value + "'";
+             o.inputScript = value;
+             return std::string();
+         }},
+        {"--screenshot", true,
+         [](AppOptions& o, const std::string& value) {
+             if (value.empty()) return std::string("--screenshot needs a file name");
+             o.screenshot = value;
+             return std::string();
+         }},
         {"--content", true,
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_directory(value)) return "--content needs an existing folder, got '" + value + "'";
@@ -74,6 +86,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         }
         result.error = option->apply(result.options, value);
         if (!result.error.empty()) return result;
+    }
+    if (result.options.headless && !result.options.screenshot.empty()) {
+        result.error = "--screenshot draws in a window and cannot be combined with --headless";
+        return result;
     }
     if (result.options.dataDir.empty()) result.options.dataDir = DefaultDataDir(environment);
     return result;

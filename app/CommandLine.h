@@ -1,5 +1,6 @@
 #pragma once
-// Parses `hiltfall [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]`.
+// Parses `hiltfall [--headless | --screenshot FILE] [--frames N] [--input FILE] [--seed N]
+// [--data-dir DIR] [--content DIR]`.
 // A refusal is one line naming the option; the caller exits with code 2.
 #include <functional>
 #include <string>

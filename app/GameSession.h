@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game, whatever drives it: a world seeded and pointed at the content,
-// the boot scene instantiated, frames played, and the normal quit path
-// (focus lost, quit, world torn down). The headless runner and the desktop loop share it.
+// a portrait screen of 1125 x 2436 pixels, the boot scene instantiated (with the input
+// script, when one was asked for, feeding the UI), frames played, and the normal quit
+// path (focus lost, quit, world torn down). The headless runner and the desktop loop share it.
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -22,10 +23,14 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Instantiates the boot scene; throws ContentError when it is missing or invalid.
+    // Instantiates the boot scene; throws ContentError when it or the input script is
+    // missing or invalid (a bad script is refused before the scene starts).
     void Boot();
     void Frame(float realDeltaSeconds = FrameSeconds);
-    // Focus loss then quit go to the game, then the world is torn down. Once only.
+    // Window focus and minimising; only changes reach the game.
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Focus loss (unless already lost) then quit go to the game, then the world is torn down. Once only.
     void Quit();
 
     World& GetWorld() { return *_world; }
@@ -33,6 +38,9 @@ public:
 
 private:
     std::unique_ptr<World> _world;
+    std::filesystem::path _inputScript;
+    bool _focused = true;
+    bool _paused = false;
 };
 
 } // namespace hf::app

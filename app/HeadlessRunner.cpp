@@ -24,7 +24,7 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
     try {
         GameSession session(options);
         session.Boot();
-        for (int frame = 0; frame < options.frames; ++frame) session.Frame();
+        for (int frame = 0; frame < options.FrameCount(); ++frame) session.Frame();
         session.Quit();
     } catch (const ContentError& error) {
         errors << "hiltfall: " << error.what() << '\n';

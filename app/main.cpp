@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
@@ -12,9 +13,6 @@ int main(int argc, char** argv) {
         std::cerr << "hiltfall: " << parsed.error << '\n';
         return 2;
     }
-    if (!parsed.options.headless) {
-        std::cerr << "hiltfall: the desktop window is not available in this build; use --headless\n";
-        return 1;
-    }
-    return HeadlessRunner::Run(parsed.options, std::cerr);
+    if (parsed.options.headless) return HeadlessRunner::Run(parsed.options, std::cerr);
+    return DesktopRunner::Run(parsed.options, std::cerr);
 }

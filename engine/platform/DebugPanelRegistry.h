@@ -13,8 +13,14 @@
 
 namespace hf {
 
+class World;
+
 class DebugPanelRegistry : public WorldSystem {
 public:
+    DebugPanelRegistry() = default;
+    // The world's own registry, reached with world.GetSystem<DebugPanelRegistry>().
+    explicit DebugPanelRegistry(World&) {}
+
     using Value = std::variant<bool, int, float, std::string>;
     enum class Kind { Bool, Int, Float, Text };  // same order as Value's alternatives
 

@@ -5,6 +5,8 @@
 // with y up from its bottom-left corner.
 #include <glm/glm.hpp>
 
+#include "engine/scene/PrimitiveKind.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 
 namespace hf {
 
-enum class PrimitiveKind { Box, Sphere, Capsule, Cylinder, Quad, Convex };
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 

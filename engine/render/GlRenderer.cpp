@@ -88,6 +88,10 @@ void GlRenderer::Impl::DrawMeshes(const DrawList& list) {
         const auto& mesh = meshes.Get(draw);
         if (mesh.indexCount == 0) continue;
         meshProgram.Set("uWorld", draw.world);
+        // A mirroring view (the game's camera looks toward +z) or a mirrored object turns
+        // the winding seen on screen around; culling must follow it or meshes show their insides.
+        const bool mirrored = glm::determinant(glm::mat3(list.camera.view * draw.world)) < 0;
+        gl::FrontFace(mirrored ? GL_CW : GL_CCW);
         gl::BindVertexArray(mesh.vertexArray);
         // Outline: the back faces of a slightly inflated copy, left visible around the silhouette.
         if (draw.outlined && list.lighting.outlineWidth > 0) {
@@ -104,6 +108,7 @@ void GlRenderer::Impl::DrawMeshes(const DrawList& list) {
         gl::DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     gl::BindVertexArray(0);
+    gl::FrontFace(GL_CCW);
     gl::Disable(GL_CULL_FACE);
 }
 

@@ -25,8 +25,13 @@ void Deliver(const std::function<void(bool)>& callback, bool value) {
 
 bool Window::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to drawing off screen: nobody would see the window.
+    // Asked for by name (SDL_VIDEODRIVER), that driver is what the caller wants.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    const bool requested = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return !invisible || requested;
 }
 
 Window::Window(const Options& options) : _options(options), _impl(std::make_unique<Impl>()) {

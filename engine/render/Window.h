@@ -3,14 +3,13 @@
 // the reference screen scaled to fit. Mouse input becomes the finger, in
 // reference-screen pixels with y up from the bottom-left corner.
 #include "engine/render/ScreenMapping.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace hf {
-
-enum class PointerPhase { Down, Drag, Up };
 
 struct WindowCallbacks {
     std::function<void(PointerPhase, const glm::vec2&)> pointer;
@@ -30,7 +29,8 @@ public:
         bool hidden = false;
     };
 
-    // Whether SDL can open a display here (false in a plain headless shell).
+    // Whether SDL can open a display here (false in a plain headless shell, where SDL
+    // would only draw off screen unless SDL_VIDEODRIVER asks for that).
     static bool DisplayAvailable();
 
     // Throws std::runtime_error when no window or no 3.3 core context can be made.

@@ -48,7 +48,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const { return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClip, farClip); }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+Vec3 Camera::WorldToScreen(const Vec3& world) const {
     const Vec4 view = ViewMatrix() * Vec4(world, 1);
     const Vec4 clip = ProjectionMatrix() * view;
     const float depth = -view.z;
@@ -57,7 +57,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {(ndc.x + 1) * 0.5f * PixelWidth(), (ndc.y + 1) * 0.5f * PixelHeight(), depth};
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * screen.z;
     const Vec2 ndc(screen.x / PixelWidth() * 2 - 1, screen.y / PixelHeight() * 2 - 1);
     const Vec4 view(ndc.x * halfHeight * Aspect(), ndc.y * halfHeight, -screen.z, 1);

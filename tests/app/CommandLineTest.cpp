@@ -22,16 +22,31 @@ TEST(CommandLine, ReadsEveryOption) {
         Env({}));
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(result.options.headless);
-    EXPECT_EQ(result.options.frames, 3);
+    EXPECT_EQ(result.options.FrameCount(), 3);
     EXPECT_EQ(result.options.seed, 4294967295u);
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
     EXPECT_EQ(result.options.contentDir, content.Root());
 }
 
+TEST(CommandLine, ScreenshotAndInputCombineWithTheOtherOptions) {
+    test::ContentFolder content;
+    content.Write("taps.txt", "0.5 down 10 20\n");
+    const std::string script = (content.Root() / "taps.txt").string();
+    const auto result = CommandLine::Parse(
+        {"--screenshot", "out.png", "--input", script, "--seed", "3", "--data-dir", "/tmp/d"}, Env({}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.screenshot, "out.png");
+    EXPECT_EQ(result.options.inputScript, script);
+    EXPECT_EQ(result.options.FrameCount(), AppOptions::ScreenshotFrames) << "a screenshot renders 60 frames unless told";
+    EXPECT_EQ(CommandLine::Parse({"--screenshot", "a.png", "--frames", "30"}, Env({})).options.FrameCount(), 30);
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--input", script}, Env({})).options.inputScript, script);
+    EXPECT_TRUE(CommandLine::Parse({}, Env({})).options.screenshot.empty()) << "no option: play in the window";
+}
+
 TEST(CommandLine, DefaultsToSixHundredFramesAndAnUnsetSeed) {
     const auto result = CommandLine::Parse({"--headless"}, Env({{"HOME", "/home/u"}}));
     ASSERT_EQ(result.error, "");
-    EXPECT_EQ(result.options.frames, 600);
+    EXPECT_EQ(result.options.FrameCount(), 600);
     EXPECT_FALSE(result.options.seed.has_value());
 }
 
@@ -51,6 +66,11 @@ TEST(CommandLine, RefusesWithOneLineNamingTheOption) {
         {{"--seed"}, "--seed needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--content", "/no/such/folder"}, "--content needs an existing folder, got '/no/such/folder'"},
+        {{"--input", "/no/such/taps.txt"}, "--input needs an existing input file, got '/no/such/taps.txt'"},
+        {{"--input", "/tmp"}, "--input needs an existing input file, got '/tmp'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot draws in a window and cannot be combined with --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.arguments, Env({})).error, c.error);
 }

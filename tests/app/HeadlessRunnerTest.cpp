@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerHandlers.h"
 #include "support/ContentFolder.h"
 
 namespace hf::app {
@@ -26,6 +27,27 @@ public:
 };
 
 HF_COMPONENT(RunJournal) {}
+
+// Writes the presses the UI routes to it into the journal.
+class PressJournal : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    void OnPointerDown(const PointerEventData& event) override { Write("down", event); }
+    void OnPointerUp(const PointerEventData& event) override { Write("up", event); }
+
+private:
+    static void Write(const char* phase, const PointerEventData& event) {
+        Journal().push_back(std::string(phase) + " " + std::to_string(static_cast<int>(event.position.x)) + " " +
+                            std::to_string(static_cast<int>(event.position.y)));
+    }
+};
+
+HF_COMPONENT(PressJournal) {}
+
+// A full-screen image that takes the pointer, with the journal on it.
+constexpr const char* TouchScene = R"({"name": "Boot", "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+  "children": [{"name": "Surface", "components": [
+    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+    {"type": "Image"}, {"type": "PressJournal"}, {"type": "RunJournal"}]}]}]})";
 
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
@@ -71,6 +93,28 @@ TEST_F(HeadlessRunnerTest, MissingOrInvalidContentExitsWithOneLineNamingIt) {
     content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "NoSuchThing"}]})");
     ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
     EXPECT_EQ(errors.str(), "hiltfall: scenes/Boot.json: Boot: components[0].type: unknown component type 'NoSuchThing'\n");
+}
+
+TEST_F(HeadlessRunnerTest, AnInputScriptPressesThroughTheUi) {
+    content.Write("scenes/Boot.json", TouchScene);
+    content.Write("taps.txt", "# a tap\n0.05 down 100 200\n0.06 drag 300 400\n0.1 up 300 400\n");
+    options.inputScript = content.Root() / "taps.txt";
+    options.frames = 10;
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 0) << errors.str();
+    std::vector<std::string> presses;
+    for (const std::string& line : Journal())
+        if (line.starts_with("down") || line.starts_with("up")) presses.push_back(line);
+    EXPECT_EQ(presses, (std::vector<std::string>{"down 100 200", "up 300 400"}));
+}
+
+TEST_F(HeadlessRunnerTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
+    content.Write("scenes/Boot.json", TouchScene);
+    content.Write("taps.txt", "0.05 down 100 200\n0.1 push 1 2\n");
+    options.inputScript = content.Root() / "taps.txt";
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    EXPECT_EQ(errors.str().rfind("hiltfall: " + options.inputScript.string() + ":2: bad event kind 'push'", 0), 0u)
+        << errors.str();
+    EXPECT_TRUE(Journal().empty()) << "the boot scene never started";
 }
 
 TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeExitsWithOneLine) {

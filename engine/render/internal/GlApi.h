@@ -14,6 +14,7 @@
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                            \
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                            \
     X(PFNGLCULLFACEPROC, CullFace, glCullFace)                               \
+    X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                            \
     X(PFNGLGETERRORPROC, GetError, glGetError)                               \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                            \
     X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                         \

@@ -26,20 +26,20 @@ protected:
 };
 
 TEST_F(CameraTest, CentreOfViewMapsToScreenCentreAtItsDistance) {
-    const Vec3 screen = camera.WorldToScreenPoint({0, 2, 5});
+    const Vec3 screen = camera.WorldToScreen({0, 2, 5});
     ExpectNear(screen, {Screen::DefaultWidth / 2.0f, Screen::DefaultHeight / 2.0f, 15}, 1e-2f);
 }
 
 TEST_F(CameraTest, ScreenAxesFollowWorldRightAndUp) {
-    const Vec3 right = camera.WorldToScreenPoint({1, 2, 0});
-    const Vec3 up = camera.WorldToScreenPoint({0, 3, 0});
+    const Vec3 right = camera.WorldToScreen({1, 2, 0});
+    const Vec3 up = camera.WorldToScreen({0, 3, 0});
     EXPECT_GT(right.x, Screen::DefaultWidth / 2.0f);
     EXPECT_NEAR(right.y, Screen::DefaultHeight / 2.0f, 1e-2f);
     EXPECT_GT(up.y, Screen::DefaultHeight / 2.0f);
     EXPECT_NEAR(up.x, Screen::DefaultWidth / 2.0f, 1e-2f);
     // The top edge of the view: half the vertical field of view above the axis.
     const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2)) * 10;
-    EXPECT_NEAR(camera.WorldToScreenPoint({0, 2 + halfHeight, 0}).y, Screen::DefaultHeight, 0.5f);
+    EXPECT_NEAR(camera.WorldToScreen({0, 2 + halfHeight, 0}).y, Screen::DefaultHeight, 0.5f);
 }
 
 TEST_F(CameraTest, WorldToScreenAndBackIsARoundTrip) {
@@ -48,8 +48,8 @@ TEST_F(CameraTest, WorldToScreenAndBackIsARoundTrip) {
     for (const Quat& turn : turns) {
         cameraObject.GetTransform().SetRotation(turn);
         for (const Vec3& point : points) {
-            const Vec3 screen = camera.WorldToScreenPoint(point);
-            ExpectNear(camera.ScreenToWorldPoint(screen), point, 1e-3f);
+            const Vec3 screen = camera.WorldToScreen(point);
+            ExpectNear(camera.ScreenToWorld(screen), point, 1e-3f);
         }
     }
 }
@@ -58,8 +58,8 @@ TEST_F(CameraTest, ScreenSizeComesFromTheScreenSystem) {
     world.GetSystem<Screen>().SetSize(800, 600);
     world.GetSystem<Screen>().SetSize(0, 600);  // refused
     EXPECT_FLOAT_EQ(camera.Aspect(), 800.0f / 600.0f);
-    const Vec3 corner = camera.ScreenToWorldPoint({800, 600, 10});
-    ExpectNear(camera.WorldToScreenPoint(corner), {800, 600, 10}, 1e-2f);
+    const Vec3 corner = camera.ScreenToWorld({800, 600, 10});
+    ExpectNear(camera.WorldToScreen(corner), {800, 600, 10}, 1e-2f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveEnabledMainCamera) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "app/DesktopRunner.h"
+#include "engine/render/Window.h"
+#include "support/ContentFolder.h"
+#include "support/ScreenshotCheck.h"
+
+namespace hf::app {
+namespace {
+
+using test::ScreenshotCheck;
+
+// A camera looking toward +z, a white box to its right (world +x) and a title.
+constexpr const char* BoxScene = R"({"name": "Boot", "children": [
+  {"name": "Camera", "position": [0, 0, -10], "components": [
+    {"type": "Camera", "fields": {"backgroundColor": [0.1, 0.1, 0.3, 1]}}]},
+  {"name": "Box", "position": [2, 0, 0], "components": [
+    {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5]}}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Title", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                           "sizeDelta": [0, 300]}},
+      {"type": "Label", "fields": {"text": "LEVEL 1", "font": "fonts/UiFont.json", "fontSize": 160,
+                                   "alignment": "Center", "color": [1, 1, 1, 1]}}]}]}]})";
+
+constexpr const char* EmptyScene = R"({"name": "Boot", "children": [
+  {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]}]})";
+
+class DesktopRunnerTest : public ::testing::Test {
+protected:
+    DesktopRunnerTest() {
+        content.Write("fonts/UiFont.json", R"({"file": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})");
+        options.contentDir = content.Root();
+        options.dataDir = data.Root();
+        options.screenshot = data.Root() / "shot.png";
+        options.frames = 2;
+    }
+
+    ScreenshotCheck::Picture Shoot(const char* scene) {
+        content.Write("scenes/Boot.json", scene);
+        EXPECT_EQ(DesktopRunner::Run(options, errors), 0) << errors.str();
+        std::string error;
+        ScreenshotCheck::Picture picture = ScreenshotCheck::Load(options.screenshot.string(), error);
+        EXPECT_EQ(error, "");
+        return picture;
+    }
+
+    test::ContentFolder content;
+    test::ContentFolder data;
+    AppOptions options;
+    std::ostringstream errors;
+};
+
+// Lit by the default light from the camera's side, the box's near face is bright; its
+// far faces, seen only if culling kept the wrong side, stay near the ambient level.
+int BrightPixels(const ScreenshotCheck::Picture& picture, int fromX, int toX) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = fromX; x < toX; ++x) {
+            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            if (p[0] > 170 && p[1] > 170 && p[2] > 170) ++count;
+        }
+    return count;
+}
+
+TEST_F(DesktopRunnerTest, ScreenshotShowsWorldRightOnTheRightWithItsFrontFacesAndTheTitle) {
+    if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+    const ScreenshotCheck::Picture picture = Shoot(BoxScene);
+    ASSERT_EQ(picture.width, 1125);
+    ASSERT_EQ(picture.height, 2436);
+    const int titleBottom = picture.height * 15 / 100;  // the white title lies above this row
+    ScreenshotCheck::Picture below = picture;
+    below.rgba.erase(below.rgba.begin(), below.rgba.begin() + static_cast<std::ptrdiff_t>(titleBottom) * picture.width * 4);
+    below.height -= titleBottom;
+    EXPECT_GT(BrightPixels(below, picture.width / 2, picture.width), 10000) << "the box, lit, on the right half";
+    EXPECT_EQ(BrightPixels(below, 0, picture.width / 2), 0) << "nothing bright on the left half";
+    EXPECT_EQ(ScreenshotCheck::Problems(picture, {}), std::vector<std::string>{});
+}
+
+TEST_F(DesktopRunnerTest, TheCheckRefusesAPictureWithNothingToSee) {
+    if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+    const auto problems = ScreenshotCheck::Problems(Shoot(EmptyScene), {});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("3D area shows 1 distinct colours"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("no text in the title area"), std::string::npos) << problems[1];
+}
+
+// Without a display the game says so in one line, naming the headless way.
+TEST_F(DesktopRunnerTest, WithoutADisplayItExitsWithOneLine) {
+    struct SavedVariable {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    SavedVariable saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+    for (SavedVariable& variable : saved) {
+        if (const char* value = std::getenv(variable.name)) variable.value = value;
+        unsetenv(variable.name);
+    }
+    content.Write("scenes/Boot.json", EmptyScene);
+    const int code = DesktopRunner::Run(options, errors);
+    for (const SavedVariable& variable : saved)
+        if (variable.value) setenv(variable.name, variable.value->c_str(), 1);
+
+    EXPECT_EQ(code, 1);
+    const std::string message = errors.str();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("needs a display"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+}
+
+} // namespace
+} // namespace hf::app
