@@ -215,7 +215,6 @@ def sword():
 def main():
     os.makedirs(OUT, exist_ok=True)
     panel("panel.png", 480, 600, 40)
-    panel("panel_wide.png", 480, 260, 36)
     panel("button.png", 320, 90, 45)
     panel("button_square.png", 80, 80, 22)
     panel("hud_pill.png", 200, 56, 28)
