@@ -1,0 +1,32 @@
+#include "BaseScreen.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+
+namespace hf::game {
+
+HF_COMPONENT(BaseScreen) { BaseScreen::DescribeFields(binder); }
+
+void BaseScreen::Awake() {
+    if (!root) Log::Error("screen '" + GetObject().Name() + "' has no root canvas; it can be neither shown nor hidden");
+}
+
+void BaseScreen::Activate() {
+    _isActive = true;
+    Show();
+}
+
+void BaseScreen::Deactivate() {
+    _isActive = false;
+    Hide();
+}
+
+void BaseScreen::Show() {
+    if (root) root->SetEnabled(true);
+}
+
+void BaseScreen::Hide() {
+    if (root) root->SetEnabled(false);
+}
+
+} // namespace hf::game

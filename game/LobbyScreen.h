@@ -1,0 +1,9 @@
+#pragma once
+// The lobby shown at start; what it shows is authored content.
+#include "BaseScreen.h"
+
+namespace hf::game {
+
+class LobbyScreen : public BaseScreen {};
+
+} // namespace hf::game

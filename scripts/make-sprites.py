@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Draws the interface's flat-style sprites into content/sprites/ui/.
+
+Only the standard library: shapes are signed distances or inside tests, edges are
+anti-aliased, PNGs are written with zlib and struct. Shapes that the content tints
+are drawn white. Panels are drawn at half the size they are shown at: a uniform
+stretch keeps their corners round.
+
+    python3 scripts/make-sprites.py
+"""
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "ui")
+WHITE = (255, 255, 255)
+
+
+def write_png(name, width, height, pixels):
+    """pixels: rows from the top, each a bytearray of RGBA."""
+    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(png)
+
+
+def blank(width, height):
+    return [bytearray(width * 4) for _ in range(height)]
+
+
+def blend(pixels, x, y, rgb, coverage):
+    """Paints rgb over the pixel with the given coverage (source-over)."""
+    if coverage <= 0:
+        return
+    coverage = min(coverage, 1.0)
+    row = pixels[y]
+    i = x * 4
+    dst_a = row[i + 3] / 255.0
+    out_a = coverage + dst_a * (1 - coverage)
+    for c in range(3):
+        dst = row[i + c] / 255.0
+        src = rgb[c] / 255.0
+        row[i + c] = round(255 * (src * coverage + dst * dst_a * (1 - coverage)) / out_a)
+    row[i + 3] = round(255 * out_a)
+
+
+def fill_distance(pixels, width, height, distance, rgb, alpha=1.0):
+    """Fills where the signed distance (pixels, negative inside) is below 0, with a one-pixel soft edge."""
+    for y in range(height):
+        for x in range(width):
+            d = distance(x + 0.5, y + 0.5)
+            blend(pixels, x, y, rgb, alpha * max(0.0, min(1.0, 0.5 - d)))
+
+
+def fill_inside(pixels, width, height, inside, rgb, samples=4):
+    """Fills where inside(x, y) holds, supersampled for smooth edges."""
+    step = 1.0 / samples
+    for y in range(height):
+        for x in range(width):
+            hits = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    hits += inside(x + (sx + 0.5) * step, y + (sy + 0.5) * step)
+            blend(pixels, x, y, rgb, hits / (samples * samples))
+
+
+def rounded_rect(cx, cy, half_w, half_h, radius):
+    def distance(x, y):
+        qx = abs(x - cx) - (half_w - radius)
+        qy = abs(y - cy) - (half_h - radius)
+        outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+        return outside + min(max(qx, qy), 0.0) - radius
+    return distance
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: math.hypot(x - cx, y - cy) - radius
+
+
+def ring(cx, cy, radius, thickness):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) - thickness / 2
+
+
+def in_box(x, y, left, top, right, bottom):
+    return left <= x <= right and top <= y <= bottom
+
+
+def in_polygon(x, y, points):
+    inside = False
+    j = len(points) - 1
+    for i, (xi, yi) in enumerate(points):
+        xj, yj = points[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def panel(name, width, height, radius):
+    pixels = blank(width, height)
+    fill_distance(pixels, width, height, rounded_rect(width / 2, height / 2, width / 2 - 1, height / 2 - 1, radius), WHITE)
+    write_png(name, width, height, pixels)
+
+
+def coin():
+    size = 96
+    pixels = blank(size, size)
+    c = size / 2
+    fill_distance(pixels, size, size, circle(c, c, 46), (214, 150, 20))
+    fill_distance(pixels, size, size, circle(c, c - 2, 42), (255, 196, 40))
+    fill_distance(pixels, size, size, ring(c, c - 2, 30, 5), (240, 170, 25))
+    fill_distance(pixels, size, size, rounded_rect(c, c - 2, 6, 16, 5), (255, 236, 150))
+    write_png("coin.png", size, size, pixels)
+
+
+def key():
+    size = 128
+    pixels = blank(size, size)
+
+    def inside(x, y):
+        head = abs(math.hypot(x - 36, y - 64) - 20) <= 9
+        shaft = in_box(x, y, 52, 57, 116, 71)
+        teeth = in_box(x, y, 92, 71, 102, 92) or in_box(x, y, 106, 71, 116, 86)
+        return head or shaft or teeth
+
+    fill_inside(pixels, size, size, inside, WHITE)
+    write_png("key.png", size, size, pixels)
+
+
+def star():
+    size = 128
+    pixels = blank(size, size)
+    c, outer, inner = size / 2, 60, 25
+    points = []
+    for k in range(10):
+        radius = outer if k % 2 == 0 else inner
+        angle = math.pi / 2 + k * math.pi / 5
+        points.append((c + radius * math.cos(angle), c + 4 - radius * math.sin(angle)))
+    fill_inside(pixels, size, size, lambda x, y: in_polygon(x, y, points), WHITE)
+    write_png("star.png", size, size, pixels)
+
+
+def gear():
+    size = 96
+    pixels = blank(size, size)
+    c = size / 2
+
+    def inside(x, y):
+        r = math.hypot(x - c, y - c)
+        angle = math.atan2(y - c, x - c)
+        tooth = math.cos(8 * angle) > 0.1
+        return 15 <= r <= (40 if tooth else 31)
+
+    fill_inside(pixels, size, size, inside, WHITE)
+    write_png("icon_settings.png", size, size, pixels)
+
+
+def bag():
+    size = 96
+    pixels = blank(size, size)
+    fill_distance(pixels, size, size, ring(48, 36, 16, 7), WHITE)
+    fill_distance(pixels, size, size, rounded_rect(48, 60, 34, 28, 9), WHITE)
+    write_png("icon_shop.png", size, size, pixels)
+
+
+def joystick():
+    size = 256
+    pixels = blank(size, size)
+    c = size / 2
+    fill_distance(pixels, size, size, circle(c, c, 124), WHITE, 0.18)
+    fill_distance(pixels, size, size, ring(c, c, 120, 6), WHITE, 0.7)
+    write_png("joystick_background.png", size, size, pixels)
+
+    size = 128
+    pixels = blank(size, size)
+    c = size / 2
+    fill_distance(pixels, size, size, circle(c, c + 3, 58), (0, 0, 0), 0.25)
+    fill_distance(pixels, size, size, circle(c, c, 58), WHITE)
+    fill_distance(pixels, size, size, ring(c, c, 44, 4), (220, 226, 236))
+    write_png("joystick_handle.png", size, size, pixels)
+
+
+def sword():
+    size = 256
+    pixels = blank(size, size)
+
+    # Drawn upright, then the whole picture is read through a 45 degree turn.
+    def turned(inside):
+        cos45 = math.cos(math.pi / 4)
+
+        def test(x, y):
+            dx, dy = x - 128, y - 128
+            return inside(128 + dx * cos45 - dy * cos45, 128 + dx * cos45 + dy * cos45)
+        return test
+
+    blade = [(128, 14), (146, 40), (146, 170), (110, 170), (110, 40)]
+    fill_inside(pixels, size, size, turned(lambda x, y: in_polygon(x, y, blade)), (214, 224, 236))
+    fill_inside(pixels, size, size, turned(lambda x, y: in_polygon(x, y, [(128, 14), (146, 40), (146, 170), (128, 170)])),
+                (176, 190, 208))
+    fill_inside(pixels, size, size, turned(lambda x, y: in_box(x, y, 84, 168, 172, 186)), (240, 176, 40))
+    fill_inside(pixels, size, size, turned(lambda x, y: in_box(x, y, 118, 186, 138, 228)), (120, 72, 40))
+    fill_inside(pixels, size, size, turned(lambda x, y: math.hypot(x - 128, y - 236) <= 12), (240, 176, 40))
+    write_png("weapon_booster.png", size, size, pixels)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    panel("panel.png", 480, 600, 40)
+    panel("button.png", 320, 90, 45)
+    panel("button_square.png", 80, 80, 22)
+    panel("hud_pill.png", 200, 56, 28)
+    coin()
+    key()
+    star()
+    gear()
+    bag()
+    joystick()
+    sword()
+
+
+if __name__ == "__main__":
+    main()
