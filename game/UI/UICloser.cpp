@@ -1,0 +1,23 @@
+#include "UI/UICloser.h"
+
+#include "Managers/GameManager.h"
+#include "Player/Joystick/VariableJoystick.h"
+
+namespace hf::game {
+
+HF_COMPONENT(UICloser) {}
+
+void UICloser::OnPointerDown(const PointerEventData& event) {
+    if (const Ref<GameManager> manager = GameManager::Instance()) manager->StartGame();
+    if (const Ref<VariableJoystick> joystick = VariableJoystick::Instance()) joystick->OnPointerDown(event);
+}
+
+void UICloser::OnDrag(const PointerEventData& event) {
+    if (const Ref<VariableJoystick> joystick = VariableJoystick::Instance()) joystick->OnDrag(event);
+}
+
+void UICloser::OnPointerUp(const PointerEventData& event) {
+    if (const Ref<VariableJoystick> joystick = VariableJoystick::Instance()) joystick->OnPointerUp(event);
+}
+
+} // namespace hf::game
