@@ -24,6 +24,8 @@ const EnemyCase Enemies[] = {
     {"templates/enemies/Boss.json", "Boss"},
 };
 
+void PrintTo(const EnemyCase& enemy, std::ostream* out) { *out << enemy.path; }
+
 struct EnemyOnGround {
     ShippedContent content;
     Object& ground = content.PlaceGround();
