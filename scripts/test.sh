@@ -7,3 +7,5 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The first frames on a virtual display: the lobby over the first level.
+OUT=build/screenshot.png scripts/check-screenshot.sh

@@ -1,12 +1,26 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf {
 
-PhysicsWorld::PhysicsWorld(World& world) : _world(world), _scene(std::make_unique<physics::PhysicsScene>(world)) {}
+PhysicsWorld::PhysicsWorld(World& world) : _world(world), _scene(std::make_unique<physics::PhysicsScene>(world)) {
+    LoadProjectSettings();
+}
+
+void PhysicsWorld::LoadProjectSettings() {
+    // A world without content (a bare test world) keeps every layer colliding.
+    const Assets* assets = _world.FindSystem<Assets>();
+    if (!assets) return;
+    const std::filesystem::path file = assets->Root() / ProjectSettingsPath;
+    if (std::filesystem::exists(file)) LoadSettings(file.string());
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

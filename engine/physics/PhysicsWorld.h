@@ -8,6 +8,9 @@
 // own object and, if different, of its body's object. Each pair of colliders begins once
 // per new touch. Contacts need a dynamic body on one side; triggers a body (kinematic
 // counts) on one side.
+//
+// A world whose Assets database exists when physics is first used takes its layers,
+// matrix and gravity from settings/Physics.json under the content root, if present.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +29,8 @@ class PhysicsScene;
 
 class PhysicsWorld : public WorldSystem {
 public:
+    static constexpr const char* ProjectSettingsPath = "settings/Physics.json";
+
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
@@ -47,6 +52,8 @@ public:
     physics::PhysicsScene& Scene() const { return *_scene; }
 
 private:
+    void LoadProjectSettings();
+
     World& _world;
     std::unique_ptr<physics::PhysicsScene> _scene;
 };

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "content/ShippedContent.h"
+#include "support/LogCapture.h"
+
+namespace hf::test {
+namespace {
+
+// Every template and level builds, and none names an asset that is not there (a missing
+// material or clip would only warn and draw white or stand still).
+TEST(ShippedTemplates, EveryTemplateAndLevelBuildsWithoutWarnings) {
+    const std::filesystem::path root = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+    int built = 0;
+    for (const char* folder : {"templates", "levels"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+            SCOPED_TRACE(path);
+            LogCapture log;
+            ShippedContent content;
+            ASSERT_NO_THROW(content.Place(path));
+            content.RunSeconds(0.1f);
+            for (const auto& line : log.lines) ADD_FAILURE() << line.text;
+            ++built;
+        }
+    }
+    EXPECT_GE(built, 2 + 5 + 7);  // enemy and boss, five props, seven levels
+}
+
+} // namespace
+} // namespace hf::test
