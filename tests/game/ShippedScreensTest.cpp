@@ -42,7 +42,7 @@ TEST_F(ShippedScreensTest, TheBootSceneBuildsTheListedScreensWithOnlyTheLobbyVis
         EXPECT_EQ(Shows(i), i == 0) << i;
     }
     EXPECT_EQ(controller->currentScreen, ScreenType::Lobby);
-    const Object* joystick = world->Find("Boot")->FindChild("UI/JoystickCanvas/Joystick");
+    const Object* joystick = world->Find("Boot")->FindChild("UI/JoystickCanvas/VariableJoystick/Joystick");
     ASSERT_NE(joystick, nullptr);
     EXPECT_FALSE(joystick->ActiveSelf());
     // Every sprite, font and template the interface names is there and valid.
