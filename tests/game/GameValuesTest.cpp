@@ -226,10 +226,13 @@ TEST_F(GameValuesTest, TheWalletOnlyPaysWhatItHolds) {
 }
 
 TEST_F(GameValuesTest, LevelNumbersAndWeaponModelsOutsideTheirRangeAreRefused) {
-    CreateStore();
+    GameValues& store = CreateStore();
     GameValues::SetCurrentLevel(1);
     EXPECT_EQ(GameValues::GetCurrentLevel(), 0);
-    GameValues::SetCurrentLevel(15);
+    store.DecreaseLevel();
+    EXPECT_EQ(GameValues::GetCurrentLevel(), 0);
+    GameValues::SetCurrentLevel(16);
+    store.DecreaseLevel();
     GameValues::SetCurrentLevel(0);
     EXPECT_EQ(GameValues::GetCurrentLevel(), 14);
     GameValues::SetCurrentWeapon(5);
