@@ -83,6 +83,8 @@ public:
     static void SetRandomLevel(bool random) { _playerData.isRandomLevel = random; }
     // The record's pool list itself: changes to it are changes to the record.
     static LevelList& GetLevelList() { return _playerData.levelConfigs; }
+    // The record owns its pool, so another list is copied in; the level choice hands
+    // back the record's own list, which is then left as it is.
     static void RefreshLevelList(const LevelList& list);
     static const LevelList& LevelConfigs() { return _playerData.levelConfigs; }
     static void ResetLevelValues();

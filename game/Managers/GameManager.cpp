@@ -2,6 +2,7 @@
 
 #include "Configs/LevelConfig.h"
 #include "Configs/LevelConfigs.h"
+#include "Creators/CharacterCreator.h"
 #include "Data/LevelData.h"
 #include "GameEvents.h"
 #include "GameValues.h"
@@ -86,6 +87,7 @@ void GameManager::RecordCurrentScreenInGame() {
 
 void GameManager::CreateLevel(int level, bool sameLevel) {
     if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->UnhideShop();
+    if (CharacterCreator* creator = CharacterCreator::Instance()) creator->CreatePlayer();
     _currentLevel = level;
     ++_levelCount;
     const int authoredCount = static_cast<int>(levelConfigs->levels.size());

@@ -2,11 +2,12 @@
 
 #include "Settings/GameSettingsData.h"
 #include "Settings/UiSettingsData.h"
-#include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
 
-HF_COMPONENT(GlobalSettings) {
+HF_COMPONENT(GlobalSettings) { GlobalSettings::DescribeFields(binder); }
+
+void GlobalSettings::DescribeFields(Binder<GlobalSettings>& binder) {
     binder.Field("gameSettingsData", &GlobalSettings::gameSettingsData)
         .Field("uiSettingsData", &GlobalSettings::uiSettingsData);
 }

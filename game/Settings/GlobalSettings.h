@@ -2,6 +2,7 @@
 // Holder of the two settings assets; the latest created one is the Instance.
 #include <memory>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace hf::game {
@@ -11,10 +12,6 @@ class UiSettingsData;
 
 class GlobalSettings : public Component {
 public:
-    // Set by content; read through the accessors below.
-    std::shared_ptr<game::GameSettingsData> gameSettingsData;
-    std::shared_ptr<game::UiSettingsData> uiSettingsData;
-
     static Ref<GlobalSettings> Instance() { return _instance; }
 
     const std::shared_ptr<game::GameSettingsData>& GameSettingsData() const { return gameSettingsData; }
@@ -22,8 +19,14 @@ public:
 
     void Awake() override;
 
+    static void DescribeFields(Binder<GlobalSettings>& binder);
+
 private:
     static inline Ref<GlobalSettings> _instance;
+
+    // Set by content only.
+    std::shared_ptr<game::GameSettingsData> gameSettingsData;
+    std::shared_ptr<game::UiSettingsData> uiSettingsData;
 };
 
 } // namespace hf::game

@@ -1,7 +1,7 @@
 #include "UI/Key.h"
 
 #include "GameEvents.h"
-#include "GameValues.h"
+#include "Managers/SoundManager.h"
 
 namespace hf::game {
 
@@ -38,7 +38,7 @@ void Key::DeactivateKey() {
 
 void Key::ActivateAnimation() {
     if (animator) animator->SetTrigger(PulseTrigger);
-    if (audioSource && GameValues::Sound()) audioSource->Play();
+    if (audioSource && SoundManager::SoundOn()) audioSource->Play();
 }
 
 } // namespace hf::game

@@ -1,57 +1,76 @@
 #pragma once
-// The shipped boot scene over a fresh saved record, after its first frame (the first
-// level built), with a count of the hub's StartGame raises.
-#include <string>
+// The shipped boot scene built in a world with fake platform services: the game state,
+// the sword with its weapon models, the sound switch, the weapon controller and a hero
+// hanging from the sword. Time runs by a fake clock in frames of 0.02 s of real time.
+#include <gtest/gtest.h>
 
+#include "Creators/CharacterCreator.h"
 #include "GameEvents.h"
-#include "GameStateFixture.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/GameStateFixture.h"
+#include "Player/Player.h"
+#include "Player/SwordController.h"
+#include "UI/UIDisabler.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/JoystickBase.h"
 
 namespace hf::game::test {
 
-class StartGameCounter : public Component {
+// Feeds the sword the input an on-screen joystick would give it.
+class TestJoystick : public JoystickBase {
 public:
-    int raises = 0;
-    void OnEnable() override { GameEvents::StartGame.Subscribe(this, &StartGameCounter::Hear); }
-    void OnDisable() override { GameEvents::StartGame.Unsubscribe(this, &StartGameCounter::Hear); }
-
-private:
-    void Hear() { ++raises; }
+    void Push(const Vec2& input) { SetInput(input); }
 };
 
 class BootSceneFixture : public GameStateFixture {
 protected:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float FrameSeconds = 0.02f;
 
-    BootSceneFixture() {
+    void SetUp() override {
+        SwordController::GodMode = false;
+        UIDisabler::disableBlood = false;
+        Log::SetEnabled(true);
+        CreateStore();
         boot = &world->Instantiate(*world->GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
-        counter = &world->CreateObject("counter").AddComponent<StartGameCounter>();
-        world->Frame(Frame);
+        world->Frame(FrameSeconds);
     }
-    ~BootSceneFixture() override { Log::SetEnabled(true); }
 
-    Object& Find(const std::string& path) const {
-        Object* found = boot->FindChild(path);
-        if (!found) throw std::runtime_error("no object " + path + " in the boot scene");
-        return *found;
+    void TearDown() override {
+        world->GetTime().timeScale = 1;
+        Log::SetEnabled(false);
     }
-    ScreensController& Screens() const { return *UiManager::Instance()->ScreensController(); }
 
-    // One pointer event in pixels of the 1125 x 2436 screen, then one frame.
-    void Pointer(PointerPhase phase, Vec2 position) {
-        world->GetSystem<UiSystem>().PostPointer(phase, position);
-        world->Frame(Frame);
+    void RunReal(float seconds) {
+        const int frames = static_cast<int>(seconds / FrameSeconds + 0.5f);
+        for (int i = 0; i < frames; ++i) world->Frame(FrameSeconds);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world->Frame(Frame);
+
+    Player& Hero() const { return *CharacterCreator::Current(); }
+    SwordController& Sword() const { return *SwordController::Instance(); }
+
+    TestJoystick& AttachJoystick() {
+        auto& joystick = world->CreateObject("Joystick").AddComponent<TestJoystick>();
+        Sword().joystick = &joystick;
+        return joystick;
+    }
+
+    std::size_t Plays() const {
+        std::size_t count = 0;
+        for (const AudioRecord& record : world->GetSystem<AudioSystem>().Recorder()->Records())
+            count += record.kind == AudioRecord::Kind::Play;
+        return count;
+    }
+
+    int LiveRoots(const std::string& name) const {
+        int count = 0;
+        for (const auto& root : world->Roots()) count += root->Name() == name && !root->IsDestroyed();
+        return count;
     }
 
     Object* boot = nullptr;
-    StartGameCounter* counter = nullptr;
 };
 
 } // namespace hf::game::test

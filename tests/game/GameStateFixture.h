@@ -50,9 +50,10 @@ protected:
         return store;
     }
 
-    // Ends this run (saving on quit) and starts the next over the same stored data.
-    GameValues& Relaunch() {
-        world->SendApplicationQuit();
+    // Ends this run and starts the next over the same stored data: a quit saves first,
+    // a kill (quit false) ends it without any notice.
+    GameValues& Relaunch(bool quit = true) {
+        if (quit) world->SendApplicationQuit();
         auto kept = std::make_unique<FakePreferences>(*prefs);
         world = std::make_unique<World>();
         Install(std::move(kept));

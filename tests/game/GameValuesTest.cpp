@@ -49,6 +49,28 @@ TEST_F(GameValuesTest, SavePointsWriteTheWholeRecordAndOthersDoNot) {
     }
 }
 
+TEST_F(GameValuesTest, AKillAfterAPauseKeepsTheRecordAsItWasAtThePause) {
+    CreateStore();
+    GameValues::AddCurrency(50);
+    world->SendApplicationPause(true);
+    const std::string atPause = Stored();
+
+    // Neither the level advance, nor a reward, a setting, a weapon or the pool saves.
+    GameEvents::IncreaseLevel.Raise();
+    GameValues::AddCurrency(25);
+    GameValues::SetSoundSettings(false);
+    GameValues::AddWeapon("003");
+    GameValues::GetLevelList().push_back(authored->levels[4]);
+    EXPECT_EQ(Stored(), atPause);
+
+    Relaunch(false);
+    EXPECT_EQ(GameValues::GetCurrentLevel(), 0);
+    EXPECT_EQ(GameValues::GetCurrency(), 50);
+    EXPECT_TRUE(GameValues::Sound());
+    EXPECT_TRUE(GameValues::BoughtWeapons().empty());
+    EXPECT_TRUE(GameValues::GetLevelList().empty());
+}
+
 TEST_F(GameValuesTest, ARelaunchGivesBackTheRecordWithThePoolsVeryLevels) {
     CreateStore();
     GameValues::SetCurrentLevel(9);
@@ -204,10 +226,13 @@ TEST_F(GameValuesTest, TheWalletOnlyPaysWhatItHolds) {
 }
 
 TEST_F(GameValuesTest, LevelNumbersAndWeaponModelsOutsideTheirRangeAreRefused) {
-    CreateStore();
+    GameValues& store = CreateStore();
     GameValues::SetCurrentLevel(1);
     EXPECT_EQ(GameValues::GetCurrentLevel(), 0);
-    GameValues::SetCurrentLevel(15);
+    store.DecreaseLevel();
+    EXPECT_EQ(GameValues::GetCurrentLevel(), 0);
+    GameValues::SetCurrentLevel(16);
+    store.DecreaseLevel();
     GameValues::SetCurrentLevel(0);
     EXPECT_EQ(GameValues::GetCurrentLevel(), 14);
     GameValues::SetCurrentWeapon(5);

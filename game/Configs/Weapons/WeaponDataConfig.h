@@ -20,7 +20,8 @@ public:
     std::shared_ptr<Template> weaponPrefab;  // the model the weapon controller builds
     int unlockLevel = 0;                     // level from which the shop sells it
     int cost = 0;                            // soft currency
-    // Pictures of the shop card, as asset paths until sprites can be loaded.
+    // Pictures of the shop card, as asset paths: the weapon pictures are not shipped
+    // yet, and loading them as sprites waits for them and for the shop card.
     std::string weaponImagePath;
     std::string weaponImageActivePath;
 };

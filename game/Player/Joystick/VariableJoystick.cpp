@@ -1,6 +1,7 @@
 #include "Player/Joystick/VariableJoystick.h"
 
 #include "GameEvents.h"
+#include "Player/SwordController.h"
 #include "UI/ShopScreen.h"
 
 namespace hf::game {
@@ -45,11 +46,13 @@ void VariableJoystick::OnPointerDown(const PointerEventData& event) {
         background->anchoredPosition = ScreenPointToAnchoredPosition(event.position);
         ShowBackground(true);
     }
+    if (SwordController* sword = SwordController::Instance()) sword->StartFlying();
     JoystickBase::OnPointerDown(event);
 }
 
 void VariableJoystick::OnPointerUp(const PointerEventData& event) {
     if (joystickType != JoystickType::Fixed) ShowBackground(false);
+    if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
     JoystickBase::OnPointerUp(event);
 }
 

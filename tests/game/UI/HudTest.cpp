@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "../BootSceneFixture.h"
+#include "ShippedUiFixture.h"
 #include "Configs/LevelConfig.h"
+#include "Managers/SoundManager.h"
 #include "UI/Key.h"
 #include "UI/LevelCounterText.h"
 
 namespace hf::game::test {
 namespace {
 
-class HudTest : public BootSceneFixture {
+class HudTest : public ShippedUiFixture {
 protected:
     Object& KeyIcon() { return Find("UI/Screens/InGameScreen/KeyIcon"); }
     bool KeyTaken() { return Find("UI/Screens/InGameScreen/KeyIcon/ActiveKey").ActiveSelf(); }
@@ -52,7 +53,7 @@ TEST_F(HudTest, ThePulseAnimatesAlwaysAndSoundsOnlyWithSoundOn) {
     AudioSource& audio = *KeyIcon().GetComponent<AudioSource>();
     for (bool sound : {false, true}) {
         SCOPED_TRACE(sound);
-        GameValues::SetSoundSettings(sound);
+        SoundManager::Instance()->soundOn = sound;
         GameEvents::PulsingKeyAnimation.Raise();
         EXPECT_EQ(audio.IsPlaying(), sound);
         Frames(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../BootSceneFixture.h"
+#include "ShippedUiFixture.h"
 #include "BaseScreen.h"
 #include "Player/Joystick/VariableJoystick.h"
 #include "UI/ShopScreen.h"
@@ -8,7 +8,7 @@
 namespace hf::game::test {
 namespace {
 
-class TouchSurfaceTest : public BootSceneFixture {
+class TouchSurfaceTest : public ShippedUiFixture {
 protected:
     bool Shown(ScreenType type) {
         for (const auto& screen : Screens().Screens())

@@ -1,0 +1,46 @@
+#include "Creators/CharacterCreator.h"
+
+#include "Player/Player.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/CameraRig.h"
+
+namespace hf::game {
+
+HF_COMPONENT(CharacterCreator) {
+    binder.Field("_camera", &CharacterCreator::camera).Field("_playerPrefab", &CharacterCreator::playerPrefab);
+}
+
+Player* CharacterCreator::Current() {
+    const CharacterCreator* creator = Instance();
+    return creator ? creator->CurrentPlayer() : nullptr;
+}
+
+void CharacterCreator::Awake() {
+    _instance = this;
+    CreatePlayer();
+}
+
+void CharacterCreator::CreatePlayer() {
+    if (Player* previous = _currentPlayer.Get()) GetWorld().Destroy(previous->GetObject());
+    _currentPlayer.Reset();
+    if (!playerPrefab) {
+        Log::Error("CharacterCreator: no player template to build the hero from");
+        return;
+    }
+    Object& root = GetWorld().Instantiate(*playerPrefab);
+    _currentPlayer = root.GetComponent<Player>();
+    if (!_currentPlayer) {
+        Log::Error("CharacterCreator: the player template '" + playerPrefab->AssetPath() + "' has no Player on its root");
+        return;
+    }
+    if (camera) {
+        Object& target = _currentPlayer->CameraFollowTarget();
+        camera->follow = &target;
+        camera->lookAt = &target;
+    }
+}
+
+} // namespace hf::game

@@ -1,0 +1,16 @@
+#include "Enemies/HealthBarFollow.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace hf::game {
+
+HF_COMPONENT(HealthBarFollow) {
+    binder.Field("targetTransform", &HealthBarFollow::targetTransform).Field("offset", &HealthBarFollow::offset);
+}
+
+void HealthBarFollow::Update() {
+    if (targetTransform) GetTransform().SetPosition(targetTransform->GetTransform().Position() + offset);
+}
+
+} // namespace hf::game

@@ -1,0 +1,44 @@
+#include "Player/CollisionDetection.h"
+
+#include "GameEvents.h"
+#include "Player/Player.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hf::game {
+
+HF_COMPONENT(CollisionDetection) {}
+
+void CollisionDetection::Awake() { rb = GetComponent<Rigidbody>(); }
+
+void CollisionDetection::OnEnable() {
+    GameEvents::RefreshLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
+    GameEvents::RestartSameLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
+    player = GetComponentInParent<Player>();
+    startPosition = rb->Position();
+    startRotation = rb->Rotation();
+}
+
+void CollisionDetection::OnDestroy() {
+    GameEvents::RefreshLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
+    GameEvents::RestartSameLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
+}
+
+void CollisionDetection::OnContactBegin(const Contact& contact) {
+    if (!contact.otherObject) return;
+    const int layer = contact.otherObject->Layer();
+    if ((layer == GroundLayer || layer == PlatformLayer) && player->canCollide) player->Resurrect();
+}
+
+void CollisionDetection::DoDamage() { player->Damage(1, *this, 1.0f); }
+
+void CollisionDetection::PassWeaponToPlayer(int weaponId) { player->GetWeaponFromBooster(weaponId); }
+
+void CollisionDetection::ResetPositionAndRotation() {
+    rb->SetKinematic(true);
+    rb->Teleport(startPosition, startRotation);
+    rb->SetKinematic(false);
+}
+
+} // namespace hf::game

@@ -1,0 +1,40 @@
+#pragma once
+// Marks a body part of the hero (the rest of the game tests contacts for it), takes
+// hazard hits, stands a landed hero up on ground contact, passes a booster weapon on,
+// and puts its part back to its start pose at a refresh or restart.
+// Subscribes when enabled and unsubscribes only at destruction.
+#include "engine/core/Component.h"
+#include "engine/core/MathUtil.h"
+
+namespace hf {
+class Rigidbody;
+}
+
+namespace hf::game {
+
+class Player;
+
+class CollisionDetection : public Component {
+public:
+    static constexpr int GroundLayer = 7;
+    static constexpr int PlatformLayer = 14;
+
+    Ref<Player> player;
+    Vec3 startPosition{0};
+    Quat startRotation{1, 0, 0, 0};
+    Ref<Rigidbody> rb;
+
+    // One point of damage, at most once per second of game time.
+    void DoDamage();
+    void PassWeaponToPlayer(int weaponId);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnContactBegin(const Contact& contact) override;
+
+private:
+    void ResetPositionAndRotation();
+};
+
+} // namespace hf::game

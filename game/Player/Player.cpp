@@ -1,0 +1,167 @@
+#include "Player/Player.h"
+
+#include <string>
+
+#include "Creators/CharacterCreator.h"
+#include "Enemies/HealthBar.h"
+#include "GameEvents.h"
+#include "Haptic.h"
+#include "Managers/SoundManager.h"
+#include "Player/CollisionDetection.h"
+#include "Player/PlayerAnimations.h"
+#include "Player/PlayerAnimator.h"
+#include "Player/RotateHipsForward.h"
+#include "Player/SwordController.h"
+#include "UI/UIDisabler.h"
+#include "Utility/RandomClip.h"
+#include "Weapons/WeaponSwitcher.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ragdoll/RagdollPuppet.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
+
+namespace hf::game {
+
+namespace {
+constexpr float BloodInterval = 0.2f;  // game seconds between blood effects
+constexpr float PlayerBarHideDelay = 1.0f;  // real seconds
+}
+
+HF_COMPONENT(Player) {
+    binder.Field("health", &Player::health)
+        .Field("puppet", &Player::puppet)
+        .Field("playerAnimator", &Player::playerAnimator)
+        .Field("audioSource", &Player::audioSource)
+        .Field("rotateHips", &Player::rotateHips)
+        .Field("weaponJoint", &Player::weaponJoint)
+        .Field("audioClips", &Player::audioClips)
+        .Field("healthBar", &Player::healthBar)
+        .Field("colliders", &Player::colliders)
+        .Field("bloodPrefab", &Player::bloodPrefab)
+        .Field("meshRenderer", &Player::meshRenderer)
+        .Field("defaultMaterial", &Player::defaultMaterial)
+        .Field("grayMaterial", &Player::grayMaterial);
+}
+
+RagdollPuppet& Player::Puppet() const { return *puppet; }
+PlayerAnimator& Player::GetPlayerAnimator() const { return *playerAnimator; }
+RotateHipsForward& Player::HipsForward() const { return *rotateHips; }
+Object& Player::CameraFollowTarget() const { return playerAnimator->GetObject(); }
+
+float Player::Now() const { return GetTime().time; }
+
+void Player::Awake() {
+    startingHealth = health;
+    for (const Ref<Collider>& collider : colliders)
+        if (collider) collider->GetObject().AddComponent<CollisionDetection>();
+}
+
+void Player::OnEnable() {
+    GameEvents::RefreshLevel.Subscribe(this, &Player::ResetPlayer);
+    GameEvents::RestartSameLevel.Subscribe(this, &Player::ResetPlayer);
+    GameEvents::FinishAnimation.Subscribe(this, &Player::Win);
+    GameEvents::Deactivate.Subscribe(this, &Player::DisableDamage);
+}
+
+void Player::OnDisable() {
+    GameEvents::RefreshLevel.Unsubscribe(this, &Player::ResetPlayer);
+    GameEvents::RestartSameLevel.Unsubscribe(this, &Player::ResetPlayer);
+    GameEvents::FinishAnimation.Unsubscribe(this, &Player::Win);
+    GameEvents::Deactivate.Unsubscribe(this, &Player::DisableDamage);
+}
+
+void Player::Start() {
+    Resurrect();
+    SwordController* sword = SwordController::Instance();
+    if (!sword) {
+        Log::Warning("Player: there is no sword to hang from");
+        return;
+    }
+    sword->ResetSwordPosition();
+    weaponJoint->SetConnectedBody(&sword->Rb());
+}
+
+void Player::Resurrect() {
+    if (isDead) return;
+    if (const SwordController* sword = SwordController::Instance(); sword && (sword->collidedWithCube || sword->collided))
+        return;
+    puppet->SetState(PuppetState::Alive);
+    puppet->muscleWeight = 1;
+    rotateHips->StaticHips();
+    const int pose = GetRandom().Range(0, 3) + 1;
+    playerAnimator->ChangeAnimation(PlayerAnimations::Idle + std::to_string(pose));
+}
+
+void Player::GetWeaponFromBooster(int weaponId) {
+    if (WeaponSwitcher* switcher = WeaponSwitcher::Instance()) switcher->SwitchToWeaponFromBooster(weaponId);
+}
+
+void Player::Damage(int damage, CollisionDetection& part, float timeToTrigger) {
+    if (SwordController::GodMode) return;
+    BloodInstantiate(part.GetTransform().Position());
+    if (isDead || finished) return;
+    if (Now() - timer < timeToTrigger) return;
+    health -= damage;
+    if (health <= 0) {
+        Kill();
+        isDead = true;
+    }
+    if (healthBar) healthBar->UpdateHealthBar(static_cast<float>(health), static_cast<float>(startingHealth), PlayerBarHideDelay);
+    timer = Now();
+    PlayRandomClip();
+}
+
+void Player::PlayRandomClip() {
+    std::shared_ptr<AudioClip> clip = RandomClip::Draw(GetRandom(), audioClips);
+    if (clip && SoundManager::SoundOn() && !isDead && audioSource) audioSource->Play(std::move(clip));
+}
+
+void Player::BloodInstantiate(const Vec3& position) {
+    if (UIDisabler::disableBlood) return;
+    if (Now() - bloodTimer < BloodInterval) return;
+    if (bloodPrefab) GetWorld().Instantiate(*bloodPrefab, nullptr, position, math::FromEuler(Vec3(90, 0, 0)));
+    if (!isDead) Haptic::Medium();
+    bloodTimer = Now();
+}
+
+void Player::Kill() {
+    GameEvents::Fail.Raise();
+    puppet->muscleWeight = 0;
+    if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
+    if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
+    PlayRandomClip();
+    isDead = true;
+}
+
+void Player::ResetPlayer() {
+    finished = false;
+    puppet->SetState(PuppetState::Alive);
+    GetTime().timeScale = 1;
+    health = startingHealth;
+    if (healthBar) {
+        healthBar->UpdateHealthBar(static_cast<float>(startingHealth), static_cast<float>(startingHealth), PlayerBarHideDelay);
+        healthBar->ResetHealthBar();
+    }
+    isDead = false;
+    playerAnimator->ChangeAnimation(std::string(PlayerAnimations::Idle) + "1");
+    if (meshRenderer) meshRenderer->SetSharedMaterial(defaultMaterial);
+}
+
+void Player::Win() {
+    finished = true;
+    if (SwordController* sword = SwordController::Instance()) sword->Finish();
+    playerAnimator->ChangeAnimation(PlayerAnimations::Victory);
+}
+
+void Player::DisableDamage() { finished = true; }
+
+} // namespace hf::game

@@ -1,0 +1,41 @@
+#include "Player/RotateHipsForward.h"
+
+#include "GameEvents.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hf::game {
+
+HF_COMPONENT(RotateHipsForward) { binder.Field("rb", &RotateHipsForward::rb); }
+
+void RotateHipsForward::Awake() { startRot = GetTransform().Rotation(); }
+
+void RotateHipsForward::OnEnable() { GameEvents::FinishAnimation.Subscribe(this, &RotateHipsForward::StaticHips); }
+
+void RotateHipsForward::OnDisable() { GameEvents::FinishAnimation.Unsubscribe(this, &RotateHipsForward::StaticHips); }
+
+void RotateHipsForward::StaticHips() {
+    rb->SetConstraints(UprightConstraints);
+    StartRoutine(RotateHips());
+}
+
+void RotateHipsForward::RagdollHips() {
+    rb->SetConstraints(RagdollConstraints);
+    StopAllRoutines();
+}
+
+// Each step blends from the current rotation with a growing weight: slow at first,
+// faster towards the end.
+Routine RotateHipsForward::RotateHips() {
+    float elapsed = 0;
+    while (elapsed < StraightenSeconds) {
+        rb->MoveRotation(math::Nlerp(rb->Rotation(), startRot, elapsed / StraightenSeconds));
+        elapsed += GetTime().deltaTime;
+        co_await NextFrame();
+    }
+    rb->MoveRotation(startRot);
+}
+
+} // namespace hf::game

@@ -1,0 +1,57 @@
+#include "Weapons/WeaponController.h"
+
+#include <string>
+
+#include "Configs/Weapons/WeaponDataConfig.h"
+#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "GameEvents.h"
+#include "GameValues.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace hf::game {
+
+HF_COMPONENT(WeaponController) {
+    binder.Field("weaponDataConfigs", &WeaponController::weaponDataConfigs).Field("transform", &WeaponController::transform);
+}
+
+void WeaponController::Awake() { _instance = this; }
+
+void WeaponController::OnEnable() {
+    GameEvents::StartLevel.Subscribe(this, &WeaponController::OnStartLevel);
+    GameEvents::EquipWeapon.Subscribe(this, &WeaponController::EquipWeapon);
+}
+
+void WeaponController::OnDisable() {
+    GameEvents::StartLevel.Unsubscribe(this, &WeaponController::OnStartLevel);
+    GameEvents::EquipWeapon.Unsubscribe(this, &WeaponController::EquipWeapon);
+}
+
+void WeaponController::OnStartLevel(const LevelConfig&) {
+    EquipWeapon();
+    GameValues::SetCurrentEquipWeapon(EquippedConfig());
+}
+
+std::shared_ptr<WeaponDataConfig> WeaponController::EquippedConfig() const {
+    return weaponDataConfigs ? weaponDataConfigs->GetWeaponDataConfig(GameValues::CurrentEquipWeapon()) : nullptr;
+}
+
+void WeaponController::EquipWeapon() {
+    if (Object* previous = equipWeapon.Get()) GetWorld().Destroy(*previous);
+    equipWeapon.Reset();
+    equipWeaponConfig = EquippedConfig();
+    const int type = static_cast<int>(GameValues::CurrentEquipWeapon());
+    if (!equipWeaponConfig) {
+        Log::Warning("WeaponController: no configuration for the equipped weapon type " + std::to_string(type));
+        return;
+    }
+    if (!equipWeaponConfig->weaponPrefab) {
+        Log::Warning("WeaponController: the configuration '" + equipWeaponConfig->AssetPath() + "' names no weapon template");
+        return;
+    }
+    equipWeapon = &GetWorld().Instantiate(*equipWeaponConfig->weaponPrefab, transform.Get());
+}
+
+} // namespace hf::game

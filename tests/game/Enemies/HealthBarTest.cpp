@@ -1,0 +1,71 @@
+#include "Enemies/HealthBar.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace hf::game::test {
+namespace {
+
+class HealthBarTest : public ::testing::Test {
+protected:
+    HealthBarTest() {
+        Object& cameraObject = world.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition(Vec3(0, 2, -10));
+        cameraObject.AddComponent<Camera>();
+        Object& root = world.CreateObject("Bar");
+        root.GetTransform().SetPosition(Vec3(3, 1, 0));
+        root.SetActive(false);
+        canvas = &root.AddComponent<Canvas>();
+        bar = &root.AddComponent<HealthBar>();
+        bar->HPCanvas = canvas;
+        bar->slider = &world.CreateObject("Fill", &root).AddComponent<Image>();
+        root.SetActive(true);
+    }
+    void RunReal(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world.Frame(0.02f);
+    }
+    World world;
+    Canvas* canvas = nullptr;
+    HealthBar* bar = nullptr;
+};
+
+TEST_F(HealthBarTest, FillShowsTheFractionAndOnlyEmptyHidesAfterRealTime) {
+    world.GetTime().timeScale = 0.2f;
+    bar->UpdateHealthBar(1, 4, 0.5f);
+    EXPECT_FLOAT_EQ(bar->slider->fillAmount, 0.25f);
+    RunReal(1.0f);
+    EXPECT_TRUE(canvas->Enabled()) << "a positive fraction never hides";
+
+    bar->UpdateHealthBar(0, 4, 0.5f);
+    EXPECT_EQ(bar->slider->fillAmount, 0);
+    RunReal(0.4f);
+    EXPECT_TRUE(canvas->Enabled());
+    RunReal(0.2f);
+    EXPECT_FALSE(canvas->Enabled()) << "0.5 s of real time, not of game time";
+}
+
+TEST_F(HealthBarTest, AResetDoesNotCancelAWaitingHide) {
+    bar->UpdateHealthBar(-2, 3, 1.0f);
+    RunReal(0.5f);
+    bar->UpdateHealthBar(3, 3, 1.0f);
+    bar->ResetHealthBar();
+    EXPECT_TRUE(canvas->Enabled());
+    RunReal(0.6f);
+    EXPECT_FALSE(canvas->Enabled());
+}
+
+TEST_F(HealthBarTest, FaceTurnsTowardTheCamera) {
+    world.Frame(0.02f);
+    const Vec3 away = glm::normalize(bar->GetTransform().Position() - Vec3(0, 2, -10));
+    const Vec3 forward = bar->GetTransform().Forward();
+    EXPECT_NEAR(forward.x, away.x, 1e-3f);
+    EXPECT_NEAR(forward.z, away.z, 1e-3f);
+    EXPECT_NEAR(glm::dot(bar->GetTransform().Up(), Vec3(0, 1, 0)), 1, 0.05f);
+}
+
+} // namespace
+} // namespace hf::game::test

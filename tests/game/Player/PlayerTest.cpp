@@ -1,0 +1,176 @@
+#include "Player/Player.h"
+
+#include "game/BootSceneFixture.h"
+#include "Enemies/HealthBar.h"
+#include "Player/CollisionDetection.h"
+#include "Player/RotateHipsForward.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/ragdoll/RagdollPuppet.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace hf::game::test {
+namespace {
+
+int failRaises = 0;
+void CountFail() { ++failRaises; }
+
+class PlayerTest : public BootSceneFixture {
+protected:
+    void SetUp() override {
+        BootSceneFixture::SetUp();
+        failRaises = 0;
+        GameEvents::Fail.Subscribe(&CountFail);
+        RunReal(1.1f);  // past the damage gate of a fresh hero
+        part = Hero().GetObject().GetComponentInChildren<CollisionDetection>();
+    }
+    void TearDown() override {
+        GameEvents::Fail.Unsubscribe(&CountFail);
+        BootSceneFixture::TearDown();
+    }
+    CollisionDetection* part = nullptr;
+};
+
+TEST_F(PlayerTest, BootSceneHangsTheHeroFromTheSword) {
+    Player& hero = Hero();
+    ASSERT_NE(hero.weaponJoint->ConnectedBody(), nullptr);
+    EXPECT_EQ(hero.weaponJoint->ConnectedBody(), &Sword().Rb());
+    EXPECT_EQ(hero.health, 3);
+    EXPECT_EQ(hero.startingHealth, 3);
+    RunReal(1.0f);
+    const Vec3 hips = hero.rotateHips->rb->Position();
+    const Vec3 sword = Sword().Rb().Position();
+    EXPECT_NEAR(glm::length(sword - hips), 1.0f, 0.1f) << "the hips hang one metre below the hilt";
+}
+
+TEST_F(PlayerTest, DamageAndBloodGatesCountGameTimeUnderSlowMotion) {
+    Player& hero = Hero();
+    world->GetTime().timeScale = 0.2f;
+    const std::size_t playsBefore = Plays();
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 2);
+    EXPECT_EQ(LiveRoots("Blood"), 1);
+    EXPECT_EQ(vibration->Requests().size(), 1u);
+    EXPECT_EQ(Plays(), playsBefore + 1);
+
+    RunReal(0.5f);  // 0.1 s of game time: inside both gates
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 2);
+    EXPECT_EQ(vibration->Requests().size(), 1u);
+
+    RunReal(0.6f);  // 0.22 s of game time: past the blood gate only
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 2);
+    EXPECT_EQ(vibration->Requests().size(), 2u);
+    EXPECT_EQ(Plays(), playsBefore + 1) << "a gated hit plays no clip";
+
+    RunReal(4.0f);  // 1.02 s of game time since the accepted hit
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 1);
+}
+
+TEST_F(PlayerTest, DeathHappensOnceAndTheBarHidesOneRealSecondLater) {
+    Player& hero = Hero();
+    for (int hit = 0; hit < 2; ++hit) {
+        part->DoDamage();
+        RunReal(1.05f);
+    }
+    world->GetTime().timeScale = 0.2f;
+    const std::size_t playsBefore = Plays();
+    part->DoDamage();
+    EXPECT_TRUE(hero.isDead);
+    EXPECT_EQ(hero.health, 0);
+    EXPECT_EQ(failRaises, 1);
+    EXPECT_EQ(Plays(), playsBefore + 1) << "only the death clip";
+    EXPECT_EQ(hero.puppet->muscleWeight, 0);
+    EXPECT_EQ(hero.meshRenderer->SharedMaterial(), hero.grayMaterial);
+    EXPECT_FALSE(Sword().active);
+    EXPECT_TRUE(hero.canCollide);
+
+    Canvas& bar = *hero.healthBar->HPCanvas;
+    EXPECT_EQ(hero.healthBar->slider->fillAmount, 0);
+    RunReal(0.9f);
+    EXPECT_TRUE(bar.Enabled());
+    RunReal(0.2f);
+    EXPECT_FALSE(bar.Enabled());
+
+    const std::size_t hapticsAfterDeath = vibration->Requests().size();
+    RunReal(6.0f);
+    part->DoDamage();
+    EXPECT_EQ(LiveRoots("Blood"), 1) << "blood still comes after death";
+    EXPECT_EQ(vibration->Requests().size(), hapticsAfterDeath) << "but no haptics";
+    EXPECT_EQ(hero.health, 0);
+    EXPECT_EQ(failRaises, 1);
+}
+
+TEST_F(PlayerTest, RefreshRevivesTheHeroAndEndsSlowMotion) {
+    Player& hero = Hero();
+    hero.health = 1;
+    part->DoDamage();
+    ASSERT_TRUE(hero.isDead);
+    RunReal(1.1f);  // the hide has run
+    world->GetTime().timeScale = 0.2f;
+    GameEvents::RefreshLevel.Raise();
+    EXPECT_FALSE(hero.isDead);
+    EXPECT_FALSE(hero.finished);
+    EXPECT_EQ(hero.health, hero.startingHealth);
+    EXPECT_EQ(world->GetTime().timeScale, 1);
+    EXPECT_EQ(hero.meshRenderer->SharedMaterial(), hero.defaultMaterial);
+    EXPECT_TRUE(hero.healthBar->HPCanvas->Enabled());
+    EXPECT_EQ(hero.healthBar->slider->fillAmount, 1);
+    EXPECT_EQ(hero.puppet->state, PuppetState::Alive);
+}
+
+TEST_F(PlayerTest, GodModeAndTheFinishBlockDamage) {
+    Player& hero = Hero();
+    SwordController::GodMode = true;
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 3);
+    EXPECT_EQ(LiveRoots("Blood"), 0);
+    EXPECT_TRUE(vibration->Requests().empty());
+
+    SwordController::GodMode = false;
+    GameEvents::Deactivate.Raise();
+    part->DoDamage();
+    EXPECT_EQ(hero.health, 3);
+    EXPECT_EQ(LiveRoots("Blood"), 1) << "a finished hero still bleeds";
+}
+
+TEST_F(PlayerTest, BloodSwitchedOffStillCostsHealthWithoutHaptics) {
+    UIDisabler::disableBlood = true;
+    part->DoDamage();
+    EXPECT_EQ(Hero().health, 2);
+    EXPECT_EQ(LiveRoots("Blood"), 0);
+    EXPECT_TRUE(vibration->Requests().empty());
+}
+
+TEST_F(PlayerTest, AnEmptyClipListPlaysNothing) {
+    Hero().audioClips.clear();
+    const std::size_t before = Plays();
+    part->DoDamage();
+    EXPECT_EQ(Hero().health, 2);
+    EXPECT_EQ(Plays(), before);
+}
+
+TEST_F(PlayerTest, StandingUpIsRefusedWhileStuckOrDead) {
+    Player& hero = Hero();
+    Rigidbody& hips = *hero.rotateHips->rb;
+    struct Case {
+        const char* name;
+        bool collided, cube, dead;
+        int constraints;
+    };
+    for (const Case& c : {Case{"free", false, false, false, 120}, Case{"stuck in a wall", true, false, false, 8},
+                          Case{"stuck in a cube", false, true, false, 8}, Case{"dead", false, false, true, 8}}) {
+        hero.rotateHips->RagdollHips();
+        Sword().collided = c.collided;
+        Sword().collidedWithCube = c.cube;
+        hero.isDead = c.dead;
+        hero.Resurrect();
+        EXPECT_EQ(hips.Constraints(), c.constraints) << c.name;
+    }
+}
+
+} // namespace
+} // namespace hf::game::test
