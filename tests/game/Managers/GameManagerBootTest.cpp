@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "Configs/LevelConfig.h"
+#include "Configs/LevelConfigs.h"
+#include "Creators/CharacterCreator.h"
+#include "GameEvents.h"
+#include "Managers/GameManager.h"
+#include "Player/Player.h"
+#include "Weapons/WeaponBooster.h"
+#include "game/GameStateFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+
+namespace hf::game::test {
+namespace {
+
+// Counts the heroes in the scene, leaving ones included, whenever a level starts.
+class HeroCounter : public Component {
+public:
+    std::vector<int> heroesAtStartLevel;
+    void OnEnable() override { GameEvents::StartLevel.Subscribe(this, &HeroCounter::Count); }
+    void OnDisable() override { GameEvents::StartLevel.Unsubscribe(this, &HeroCounter::Count); }
+    int Heroes() const {
+        int heroes = 0;
+        for (const auto& root : GetWorld().Roots()) heroes += root->Name() == "Player";
+        return heroes;
+    }
+
+private:
+    void Count(const LevelConfig&) { heroesAtStartLevel.push_back(Heroes()); }
+};
+
+class GameManagerBootTest : public GameStateFixture {
+protected:
+    ~GameManagerBootTest() override { Log::SetEnabled(true); }
+};
+
+TEST_F(GameManagerBootTest, TheFirstLevelBringsASecondHeroAndTheFirstLeavesAtTheEndOfTheFrame) {
+    HeroCounter& counter = world->CreateObject("counter").AddComponent<HeroCounter>();
+    world->Instantiate(*world->GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+    ASSERT_EQ(counter.Heroes(), 1);  // the creator's own, from its creation
+    const Ref<Player> first = CharacterCreator::Current();
+    world->Frame(0.02f);
+    ASSERT_EQ(counter.heroesAtStartLevel, std::vector<int>{2});
+    EXPECT_EQ(counter.Heroes(), 1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(CharacterCreator::Current());
+
+    GameEvents::RefreshLevel.Raise();
+    EXPECT_EQ(counter.Heroes(), 2);
+    world->Frame(0.02f);
+    EXPECT_EQ(counter.Heroes(), 1);
+}
+
+TEST_F(GameManagerBootTest, TheShippedLevelsHoldAWeaponBooster) {
+    auto levels = world->GetSystem<Assets>().Load<LevelConfigs>("configs/LevelConfigs.json");
+    ASSERT_EQ(levels->levels.size(), 7u);
+    int boosters = 0;
+    for (const auto& level : levels->levels) {
+        Object& built = world->Instantiate(*level->LevelPrefab);
+        std::vector<Object*> pending{&built};
+        while (!pending.empty()) {
+            Object* object = pending.back();
+            pending.pop_back();
+            boosters += object->GetComponent<WeaponBooster>() != nullptr;
+            for (const auto& child : object->Children()) pending.push_back(child.get());
+        }
+        world->Destroy(built);
+    }
+    EXPECT_GE(boosters, 1);
+}
+
+} // namespace
+} // namespace hf::game::test

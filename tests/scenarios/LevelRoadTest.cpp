@@ -1,0 +1,85 @@
+// One level's road played headless through the pointer, as a finger would: the
+// lobby over the first level, a press on the touch surface, a drag to the upper right
+// for a second of flight, the release, the landing and the hero standing again.
+#include <gtest/gtest.h>
+
+#include "Creators/CharacterCreator.h"
+#include "Managers/GameManager.h"
+#include "Player/Player.h"
+#include "Player/RotateHipsForward.h"
+#include "Player/SwordController.h"
+#include "game/UI/ShippedUiFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/JoystickBase.h"
+
+namespace hf::game::test {
+namespace {
+
+class LevelRoadTest : public ShippedUiFixture {
+protected:
+    static constexpr float Step = 0.02f;
+
+    void Hold(PointerPhase phase, Vec2 at, float seconds) {
+        const int frames = static_cast<int>(seconds / Step + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            world->GetSystem<UiSystem>().PostPointer(phase, at);
+            world->Frame(Step);
+        }
+    }
+    void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Step + 0.5f); ++i) world->Frame(Step);
+    }
+    Vec3 SwordPosition() const { return SwordController::Instance()->GetTransform().Position(); }
+    bool Upright() const {
+        return CharacterCreator::Current()->rotateHips->rb->Constraints() == RotateHipsForward::UprightConstraints;
+    }
+};
+
+TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
+    SwordController& sword = *SwordController::Instance();
+    RunFor(2);  // the hero hangs still under the sword in the lobby
+    ASSERT_TRUE(GameManager::Instance()->_levelObject);
+    ASSERT_FALSE(sword.active);
+
+    const Vec2 press{450, 900};
+    const Vec2 direction = glm::normalize(Vec2(0.8f, 0.6f));
+    const Vec2 beyondTheRim = press + direction * 400.0f;  // the background's radius is 190
+    world->GetSystem<UiSystem>().PostPointer(PointerPhase::Down, press);
+    world->Frame(Step);
+    EXPECT_EQ(counter->raises, 1);
+    EXPECT_TRUE(sword.active);
+
+    const Vec3 before = SwordPosition();
+    Hold(PointerPhase::Drag, beyondTheRim, 1.0f);
+    // Each physics step sets the sword's velocity to moveSpeed along the finger's
+    // direction; the 50 kg hero hanging from the 1 kg sword holds it back while he
+    // swings into the flight, so the sword gathers speed over the first second.
+    const Vec3 travelled = SwordPosition() - before;
+    EXPECT_GT(travelled.x, 0);
+    EXPECT_GT(travelled.y, 0);
+    EXPECT_NEAR(travelled.z, 0, 0.05f);
+    EXPECT_GT(glm::length(Vec2(travelled)), 0.4f * sword.moveSpeed);
+    const Vec3 velocity = sword.Rb().Velocity();
+    EXPECT_GT(glm::length(Vec2(velocity)), 0.5f * sword.moveSpeed);
+    EXPECT_LE(glm::length(Vec2(velocity)), 1.01f * sword.moveSpeed);
+    EXPECT_GT(velocity.x, 0);
+    EXPECT_GT(velocity.y, 0);
+
+    world->GetSystem<UiSystem>().PostPointer(PointerPhase::Up, beyondTheRim);
+    world->Frame(Step);
+    EXPECT_FALSE(sword.active);
+    const float released = SwordPosition().y;
+    RunFor(0.5f);
+    EXPECT_LT(SwordPosition().y, released - 0.5f);  // it falls
+
+    bool stood = false;
+    for (int frame = 0; frame < static_cast<int>(3.0f / Step) && !stood; ++frame) {
+        world->Frame(Step);
+        stood = Upright();
+    }
+    EXPECT_TRUE(stood);
+    EXPECT_FALSE(CharacterCreator::Current()->isDead);
+}
+
+} // namespace
+} // namespace hf::game::test
