@@ -1,0 +1,54 @@
+// Level refresh over the shipped boot scene: the level is destroyed, the next one and
+// a new hero are built, and the frame runs to its end (the old ones swept). The stored
+// level is past the authored list, so every refresh draws from the random pool and the
+// levels built vary as in play. Goal: under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include "GameEvents.h"
+#include "GameValues.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/FakePreferences.h"
+#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+using namespace hf;
+
+void LevelRefresh(benchmark::State& state) {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    platform.SetPreferences(std::make_unique<FakePreferences>());
+    platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>());
+    world.Instantiate(*world.GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+    world.Frame(0.02f);
+    game::GameValues::SetCurrentLevel(8);
+    for (auto _ : state) {
+        game::GameEvents::RefreshLevel.Raise();
+        world.Frame(0.02f);
+    }
+    Log::SetSink({});
+}
+BENCHMARK(LevelRefresh)->Unit(benchmark::kMillisecond);
+
+// The same frame without a refresh, to tell the rebuild from the frame's own work.
+void PlayFrame(benchmark::State& state) {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    platform.SetPreferences(std::make_unique<FakePreferences>());
+    platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>());
+    world.Instantiate(*world.GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+    world.Frame(0.02f);
+    for (auto _ : state) world.Frame(0.02f);
+    Log::SetSink({});
+}
+BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
