@@ -398,6 +398,7 @@ void PhysicsScene::UnbuildJoint(Joint& joint) {
     }
     _dynamics->removeConstraint(data->constraint.get());
     if (data->drive) _dynamics->removeConstraint(data->drive.get());
+    std::erase(_drives, data);
     data->btBody->activate(true);
     data->btConnected->activate(true);
     if (data->body->Data()) std::erase(data->body->Data()->joints, &joint);
@@ -425,21 +426,30 @@ void PhysicsScene::UpdateDrive(JointData& data) {
         _dynamics->addConstraint(data.drive.get(), true);
     }
     btGeneric6DofSpring2Constraint& drive = *data.drive;
-    for (int axis = 0; axis < 3; ++axis) drive.enableMotor(3 + axis, data.driveOn);
-    if (!data.driveOn) return;
-    // The turn still to make, as a world axis times angle, spread over the drive's
-    // axes; unlike per-axis Euler errors this finds the short way round from any pose.
-    const btQuaternion wanted = data.btConnected->getWorldTransform().getRotation() * ToBt(data.driveTarget);
-    btQuaternion error = wanted * data.btBody->getWorldTransform().getRotation().inverse();
-    if (error.getW() < 0) error = -error;
-    const btVector3 turn = error.getAxis() * error.getAngle();
-    drive.calculateTransforms();
     for (int axis = 0; axis < 3; ++axis) {
-        // Bullet's motor velocity is the connected side's turn relative to the limb.
-        drive.setTargetVelocity(3 + axis, -data.driveRate * turn.dot(drive.getAxis(axis)));
+        drive.enableMotor(3 + axis, data.driveOn);
         drive.setMaxMotorForce(3 + axis, data.driveTorque);
     }
+    const auto listed = std::find(_drives.begin(), _drives.end(), &data);
+    if (data.driveOn && listed == _drives.end()) _drives.push_back(&data);
+    if (!data.driveOn && listed != _drives.end()) _drives.erase(listed);
     data.btBody->activate();
+}
+
+void PhysicsScene::AimDrives() {
+    for (JointData* data : _drives) {
+        // The turn still to make, as a world axis times angle, spread over the drive's
+        // axes; unlike per-axis Euler errors this finds the short way round from any pose.
+        const btQuaternion wanted = data->btConnected->getWorldTransform().getRotation() * ToBt(data->driveTarget);
+        btQuaternion error = wanted * data->btBody->getWorldTransform().getRotation().inverse();
+        if (error.getW() < 0) error = -error;
+        const btVector3 turn = error.getAxis() * error.getAngle();
+        btGeneric6DofSpring2Constraint& drive = *data->drive;
+        drive.calculateTransforms();
+        // Bullet's motor velocity is the connected side's turn relative to the limb.
+        for (int axis = 0; axis < 3; ++axis) drive.setTargetVelocity(3 + axis, -data->driveRate * turn.dot(drive.getAxis(axis)));
+        data->btBody->activate();
+    }
 }
 
 void PhysicsScene::CheckBrokenJoints() {
@@ -508,6 +518,7 @@ void PhysicsScene::SyncAfterStep() {
 
 void PhysicsScene::Step(float deltaSeconds) {
     SyncBeforeStep();
+    AimDrives();
     _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);
     SyncAfterStep();
     CheckBrokenJoints();
