@@ -1,8 +1,11 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
 // bodies and joints. Prints the time per step of each, then the overhead ratio at N = 12.
+// Each side runs a few times, alternating, and keeps its best: the machine is shared, and
+// the best run is the one least disturbed by others.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int Steps = 1000;
+constexpr int Rounds = 3;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
 
@@ -239,8 +243,12 @@ double PlainMillisecondsPerStep(int enemies) {
 int main() {
     double ratio = 0;
     for (int enemies : {1, 12, 50, 100}) {
-        const double engine = EngineMillisecondsPerStep(enemies);
-        const double plain = PlainMillisecondsPerStep(enemies);
+        double engine = 1e9;
+        double plain = 1e9;
+        for (int round = 0; round < Rounds; ++round) {
+            engine = std::min(engine, EngineMillisecondsPerStep(enemies));
+            plain = std::min(plain, PlainMillisecondsPerStep(enemies));
+        }
         std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f\n", enemies, engine, plain);
         if (enemies == 12) ratio = engine / plain;
     }
