@@ -77,6 +77,7 @@ private:
     void SyncBeforeStep();
     void SyncAfterStep();
     void AimDrives();
+    void StopFastBodiesAtFirstHit();
     void CheckBrokenJoints();
     void SortBodiesByDepth();
 
