@@ -1,9 +1,13 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
 // bodies and joints. Prints the time per step of each, then the overhead ratio at N = 12.
+// Each side runs a few times, alternating, and keeps its best: the machine is shared, and
+// the best run is the one least disturbed by others.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -13,7 +17,9 @@
 namespace {
 
 constexpr int Steps = 1000;
+constexpr int Rounds = 3;
 constexpr float Spacing = 1.5f;
+constexpr float EnemyPinWeight = 0.05f;
 
 double EngineMillisecondsPerStep(int enemies) {
     hf::World world;
@@ -23,7 +29,7 @@ double EngineMillisecondsPerStep(int enemies) {
     std::vector<std::unique_ptr<hf::test::Ragdoll>> crowd;
     for (int i = 0; i < enemies; ++i) {
         crowd.push_back(std::make_unique<hf::test::Ragdoll>(world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
-        crowd.back()->puppet->pinWeight = 0.05f;
+        crowd.back()->puppet->pinWeight = EnemyPinWeight;
     }
     world.Frame(0.02f);
     const auto start = std::chrono::steady_clock::now();
@@ -31,8 +37,11 @@ double EngineMillisecondsPerStep(int enemies) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Steps;
 }
 
-// The same scene written directly against Bullet: compound shapes (limb shapes sit off
-// their bodies' origins in content too), 6-DOF joints with angular motors as muscles.
+// The same scene written directly against Bullet, doing the same physical work as the
+// engine: compound shapes (limb shapes sit off their bodies' origins in content too),
+// 6-DOF joints with the same limits, angular motors as muscles re-aimed every step at
+// the standing pose with the puppet's rate and torque, and the puppet's pin forces.
+// Only the engine's own work is missing: components, pose sync, contact tracking.
 class PlainScene {
 public:
     PlainScene() : _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
@@ -41,6 +50,7 @@ public:
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(ground.get());
         object->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        object->setFriction(0.6f);
         _world.addCollisionObject(object.get());
         _shapes.push_back(std::move(ground));
         _objects.push_back(std::move(object));
@@ -52,11 +62,16 @@ public:
         for (auto& object : _objects) _world.removeCollisionObject(object.get());
     }
 
-    void AddRagdoll(const btVector3& base, bool hanging) {
+    void AddRagdoll(const btVector3& base, bool hanging, float pinWeight) {
+        Puppet puppet;
+        puppet.pinWeight = pinWeight;
         std::vector<btRigidBody*> limbs;
+        float totalMass = 0;
         for (const hf::test::LimbSpec& spec : hf::test::RagdollLimbs) {
             btRigidBody& body = AddBody(spec, base);
             limbs.push_back(&body);
+            puppet.pins.push_back({&body, body.getWorldTransform().getOrigin(), spec.mass});
+            totalMass += spec.mass;
             if (!spec.parent) {
                 body.setAngularFactor(btVector3(0, 0, 0));
                 body.setLinearFactor(btVector3(1, 1, 0));
@@ -65,10 +80,74 @@ public:
             btRigidBody& parent = *limbs[ParentIndex(spec.parent)];
             const btVector3 anchor = base + btVector3(spec.jointAnchor.x, spec.jointAnchor.y, spec.jointAnchor.z);
             AddJoint(body, parent, anchor);
-            AddMuscle(body, parent, anchor);
+            puppet.muscles.push_back(AddMuscle(body, parent, anchor));
         }
-        if (!hanging) return;
-        btRigidBody& hips = *limbs[0];
+        puppet.torque = MuscleSpring * totalMass * TorquePerSpringKilogram;
+        _puppets.push_back(std::move(puppet));
+        if (hanging) HangFromSword(*limbs[0]);
+    }
+
+    void Step() {
+        for (Puppet& puppet : _puppets) {
+            for (const Muscle& muscle : puppet.muscles) Aim(muscle, puppet.torque);
+            if (puppet.pinWeight > 0)
+                for (const Pin& pin : puppet.pins) PullToward(pin, puppet.pinWeight);
+        }
+        _world.stepSimulation(0.02f, 0, 0.02f);
+    }
+
+private:
+    // The puppet's muscle rate (spring / damper), torque per spring and kilogram, and pin spring.
+    static constexpr float MuscleSpring = 100;
+    static constexpr float MuscleRate = 100.0f / 5.0f;
+    static constexpr float TorquePerSpringKilogram = 0.4f;
+    static constexpr float PinStiffness = 400;
+    static constexpr float PinDamping = 40;
+
+    struct Muscle {
+        btGeneric6DofSpring2Constraint* drive;
+        btRigidBody* limb;
+        btRigidBody* parent;
+    };
+    struct Pin {
+        btRigidBody* limb;
+        btVector3 target;
+        float mass;
+    };
+    struct Puppet {
+        std::vector<Muscle> muscles;
+        std::vector<Pin> pins;
+        float torque = 0;
+        float pinWeight = 0;
+    };
+
+    // The standing pose has every limb level with its parent: turn the limb by what
+    // is left of that, axis times angle, spread over the drive's axes.
+    static void Aim(const Muscle& muscle, float torque) {
+        btQuaternion error = muscle.parent->getWorldTransform().getRotation() * muscle.limb->getWorldTransform().getRotation().inverse();
+        if (error.getW() < 0) error = -error;
+        const btVector3 turn = error.getAxis() * error.getAngle();
+        muscle.drive->calculateTransforms();
+        for (int axis = 0; axis < 3; ++axis) {
+            muscle.drive->setTargetVelocity(3 + axis, -MuscleRate * turn.dot(muscle.drive->getAxis(axis)));
+            muscle.drive->setMaxMotorForce(3 + axis, torque);
+        }
+        muscle.limb->activate();
+    }
+
+    static void PullToward(const Pin& pin, float weight) {
+        const btVector3 error = pin.target - pin.limb->getWorldTransform().getOrigin();
+        pin.limb->applyCentralForce(pin.mass * weight * (PinStiffness * error - PinDamping * pin.limb->getLinearVelocity()));
+        pin.limb->activate(true);
+    }
+
+    static std::size_t ParentIndex(const char* name) {
+        for (std::size_t i = 0; i < std::size(hf::test::RagdollLimbs); ++i)
+            if (std::string(hf::test::RagdollLimbs[i].name) == name) return i;
+        return 0;
+    }
+
+    void HangFromSword(btRigidBody& hips) {
         auto sword = std::make_unique<btCompoundShape>();
         _boxes.push_back(std::make_unique<btBoxShape>(btVector3(0.025f, 0.5f, 0.025f)));
         sword->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)), _boxes.back().get());
@@ -79,26 +158,11 @@ public:
         body->setActivationState(DISABLE_DEACTIVATION);
         _world.addRigidBody(body.get());
         auto hinge = std::make_unique<btHingeConstraint>(hips, *body, btVector3(0, 1, 0), btVector3(0, 0, 0), btVector3(0, 0, 1), btVector3(0, 0, 1));
+        hinge->setLimit(1, -1);
         _world.addConstraint(hinge.get(), true);
         _constraints.push_back(std::move(hinge));
         _shapes.push_back(std::move(sword));
         _bodies.push_back(std::move(body));
-    }
-
-    void Step() {
-        // The muscles' targets are re-aimed every step, as the puppet does.
-        for (auto* muscle : _muscles) {
-            muscle->calculateTransforms();
-            for (int axis = 0; axis < 3; ++axis) muscle->setTargetVelocity(3 + axis, -20 * muscle->getAngle(axis));
-        }
-        _world.stepSimulation(0.02f, 0, 0.02f);
-    }
-
-private:
-    static std::size_t ParentIndex(const char* name) {
-        for (std::size_t i = 0; i < std::size(hf::test::RagdollLimbs); ++i)
-            if (std::string(hf::test::RagdollLimbs[i].name) == name) return i;
-        return 0;
     }
 
     btRigidBody& AddBody(const hf::test::LimbSpec& spec, const btVector3& base) {
@@ -113,6 +177,7 @@ private:
         auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(spec.mass, nullptr, compound.get(), inertia));
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), base + btVector3(spec.position.x, spec.position.y, spec.position.z)));
         body->setFriction(0.6f);
+        body->setDamping(0, AngularDamping);
         const float extent = 2 * spec.size.x;
         body->setCcdMotionThreshold(extent * 0.5f);
         body->setCcdSweptSphereRadius(extent * 0.4f);
@@ -123,30 +188,31 @@ private:
         return *_bodies.back();
     }
 
+    // A rigid body's default angular drag of 0.05 per step, as the fraction lost per second.
+    static inline const float AngularDamping = 1 - std::pow(1 - 0.05f * 0.02f, 1 / 0.02f);
+
     void AddJoint(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
         const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
         const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
         auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(body, parent, inBody, inParent);
         for (int axis = 0; axis < 3; ++axis) joint->setLimit(axis, 0, 0);
-        joint->setLimit(3, -1.2f, 1.2f);
-        joint->setLimit(4, -1.0f, 1.0f);
-        joint->setLimit(5, -1.0f, 1.0f);
+        joint->setLimit(3, glm::radians(-70.0f), glm::radians(70.0f));
+        joint->setLimit(4, glm::radians(-60.0f), glm::radians(60.0f));
+        joint->setLimit(5, glm::radians(-60.0f), glm::radians(60.0f));
         _world.addConstraint(joint.get(), true);
         _constraints.push_back(std::move(joint));
     }
 
-    void AddMuscle(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
+    Muscle AddMuscle(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
         const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
         const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
         auto muscle = std::make_unique<btGeneric6DofSpring2Constraint>(parent, body, inParent, inBody);
         for (int axis = 0; axis < 6; ++axis) muscle->setLimit(axis, 1, -1);
-        for (int axis = 3; axis < 6; ++axis) {
-            muscle->enableMotor(axis, true);
-            muscle->setMaxMotorForce(axis, 2000);
-        }
+        for (int axis = 3; axis < 6; ++axis) muscle->enableMotor(axis, true);
         _world.addConstraint(muscle.get(), true);
-        _muscles.push_back(muscle.get());
+        Muscle handle{muscle.get(), &body, &parent};
         _constraints.push_back(std::move(muscle));
+        return handle;
     }
 
     btDefaultCollisionConfiguration _configuration;
@@ -159,13 +225,13 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> _objects;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
     std::vector<std::unique_ptr<btTypedConstraint>> _constraints;
-    std::vector<btGeneric6DofSpring2Constraint*> _muscles;
+    std::vector<Puppet> _puppets;
 };
 
 double PlainMillisecondsPerStep(int enemies) {
     PlainScene scene;
-    scene.AddRagdoll(btVector3(-5, 3, 0), true);
-    for (int i = 0; i < enemies; ++i) scene.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false);
+    scene.AddRagdoll(btVector3(-5, 3, 0), true, 0);
+    for (int i = 0; i < enemies; ++i) scene.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
     scene.Step();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Steps; ++i) scene.Step();
@@ -177,8 +243,12 @@ double PlainMillisecondsPerStep(int enemies) {
 int main() {
     double ratio = 0;
     for (int enemies : {1, 12, 50, 100}) {
-        const double engine = EngineMillisecondsPerStep(enemies);
-        const double plain = PlainMillisecondsPerStep(enemies);
+        double engine = 1e9;
+        double plain = 1e9;
+        for (int round = 0; round < Rounds; ++round) {
+            engine = std::min(engine, EngineMillisecondsPerStep(enemies));
+            plain = std::min(plain, PlainMillisecondsPerStep(enemies));
+        }
         std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f\n", enemies, engine, plain);
         if (enemies == 12) ratio = engine / plain;
     }

@@ -34,11 +34,14 @@ void Joint::OnDisable() {
 
 void Joint::SetAngularDrive(const Quat& target, float rate, float maxTorque) {
     if (!_data) _data = std::make_unique<physics::JointData>();
+    // Aiming happens at every step; Bullet needs telling only when the drive switches
+    // on or changes strength.
+    const bool changed = !_data->driveOn || _data->driveTorque != maxTorque;
     _data->driveOn = true;
     _data->driveTarget = target;
     _data->driveRate = rate;
     _data->driveTorque = maxTorque;
-    if (_data->scene) _data->scene->UpdateDrive(*_data);
+    if (changed && _data->scene) _data->scene->UpdateDrive(*_data);
 }
 
 void Joint::ClearAngularDrive() {

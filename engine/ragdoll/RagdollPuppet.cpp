@@ -83,11 +83,6 @@ bool RagdollPuppet::IsDriving(const Joint& joint) const {
     return index >= 0 && !_muscles[static_cast<std::size_t>(index)].dropped && !IsLimp();
 }
 
-Quat RagdollPuppet::DesiredRotation(int index) const {
-    const Muscle& muscle = _muscles[static_cast<std::size_t>(index)];
-    return muscle.target->GetTransform().Rotation() * muscle.rotationOffset;
-}
-
 void RagdollPuppet::FixedUpdate() {
     if (IsLimp()) {
         Relax();
@@ -96,25 +91,30 @@ void RagdollPuppet::FixedUpdate() {
     const float weight = std::min(muscleWeight, 1.0f);
     const float rate = muscleSpring / std::max(muscleDamper, 0.01f);
     const float torque = weight * std::max(muscleSpring, 0.0f) * _totalMass * TorquePerSpringKilogram;
-    for (std::size_t i = 0; i < _muscles.size(); ++i) Drive(_muscles[i], static_cast<int>(i), rate, torque);
+    // Each target is read once a step; children look up their parent's here.
+    _desired.resize(_muscles.size());
+    for (std::size_t i = 0; i < _muscles.size(); ++i)
+        if (const Object* target = _muscles[i].target.Get()) _desired[i] = target->GetTransform().Rotation() * _muscles[i].rotationOffset;
+    for (std::size_t i = 0; i < _muscles.size(); ++i) Drive(i, rate, torque);
     if (pinWeight <= 0) return;
     for (const Muscle& muscle : _muscles)
         if (!muscle.dropped && muscle.limb && muscle.target) Pin(*muscle.limb, *muscle.target, muscle.positionOffset);
     if (rootBody && rootTarget) Pin(*rootBody, *rootTarget, _rootPositionOffset);
 }
 
-void RagdollPuppet::Drive(Muscle& muscle, int index, float rate, float torque) {
+void RagdollPuppet::Drive(std::size_t index, float rate, float torque) {
+    const Muscle& muscle = _muscles[index];
     Joint* joint = muscle.joint.Get();
     if (!joint || muscle.dropped || !muscle.target) return;
     // Relative to where the parent limb should be, so the chain keeps its shape even
     // while the parent is still on its way.
     Quat parentRotation;
-    if (muscle.parent >= 0) parentRotation = DesiredRotation(muscle.parent);
+    if (muscle.parent >= 0) parentRotation = _desired[static_cast<std::size_t>(muscle.parent)];
     else if (Rigidbody* connected = joint->ConnectedBody(); connected && connected == rootBody.Get() && rootTarget)
         parentRotation = rootTarget->GetTransform().Rotation() * _rootRotationOffset;
     else if (Rigidbody* other = joint->ConnectedBody()) parentRotation = other->GetTransform().Rotation();
     else parentRotation = Quat(1, 0, 0, 0);
-    joint->SetAngularDrive(glm::inverse(parentRotation) * DesiredRotation(index), rate, torque);
+    joint->SetAngularDrive(glm::inverse(parentRotation) * _desired[index], rate, torque);
 }
 
 void RagdollPuppet::Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const {

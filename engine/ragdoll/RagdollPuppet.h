@@ -61,12 +61,12 @@ private:
 
     void BuildMuscles();
     int IndexOf(const Joint& joint) const;
-    Quat DesiredRotation(int index) const;
-    void Drive(Muscle& muscle, int index, float rate, float torque);
+    void Drive(std::size_t index, float rate, float torque);
     void Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const;
     void Relax();
 
     std::vector<Muscle> _muscles;
+    std::vector<Quat> _desired;  // each limb's wanted world rotation this step
     Quat _rootRotationOffset{1, 0, 0, 0};
     Vec3 _rootPositionOffset{0};
     float _totalMass = 0;

@@ -39,6 +39,7 @@ struct BodyData {
     std::vector<Joint*> joints;       // built joints that hold this body
     std::uint64_t seenVersion = 0;
     int depth = 0;
+    btVector3 originBefore{0, 0, 0};  // centre of mass as the step began, for sweeps
     // Velocities as the step began: contacts report the approach, not the rebound.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};

@@ -398,6 +398,7 @@ void PhysicsScene::UnbuildJoint(Joint& joint) {
     }
     _dynamics->removeConstraint(data->constraint.get());
     if (data->drive) _dynamics->removeConstraint(data->drive.get());
+    std::erase(_drives, data);
     data->btBody->activate(true);
     data->btConnected->activate(true);
     if (data->body->Data()) std::erase(data->body->Data()->joints, &joint);
@@ -425,21 +426,30 @@ void PhysicsScene::UpdateDrive(JointData& data) {
         _dynamics->addConstraint(data.drive.get(), true);
     }
     btGeneric6DofSpring2Constraint& drive = *data.drive;
-    for (int axis = 0; axis < 3; ++axis) drive.enableMotor(3 + axis, data.driveOn);
-    if (!data.driveOn) return;
-    // The turn still to make, as a world axis times angle, spread over the drive's
-    // axes; unlike per-axis Euler errors this finds the short way round from any pose.
-    const btQuaternion wanted = data.btConnected->getWorldTransform().getRotation() * ToBt(data.driveTarget);
-    btQuaternion error = wanted * data.btBody->getWorldTransform().getRotation().inverse();
-    if (error.getW() < 0) error = -error;
-    const btVector3 turn = error.getAxis() * error.getAngle();
-    drive.calculateTransforms();
     for (int axis = 0; axis < 3; ++axis) {
-        // Bullet's motor velocity is the connected side's turn relative to the limb.
-        drive.setTargetVelocity(3 + axis, -data.driveRate * turn.dot(drive.getAxis(axis)));
+        drive.enableMotor(3 + axis, data.driveOn);
         drive.setMaxMotorForce(3 + axis, data.driveTorque);
     }
+    const auto listed = std::find(_drives.begin(), _drives.end(), &data);
+    if (data.driveOn && listed == _drives.end()) _drives.push_back(&data);
+    if (!data.driveOn && listed != _drives.end()) _drives.erase(listed);
     data.btBody->activate();
+}
+
+void PhysicsScene::AimDrives() {
+    for (JointData* data : _drives) {
+        // The turn still to make, as a world axis times angle, spread over the drive's
+        // axes; unlike per-axis Euler errors this finds the short way round from any pose.
+        const btQuaternion wanted = data->btConnected->getWorldTransform().getRotation() * ToBt(data->driveTarget);
+        btQuaternion error = wanted * data->btBody->getWorldTransform().getRotation().inverse();
+        if (error.getW() < 0) error = -error;
+        const btVector3 turn = error.getAxis() * error.getAngle();
+        btGeneric6DofSpring2Constraint& drive = *data->drive;
+        drive.calculateTransforms();
+        // Bullet's motor velocity is the connected side's turn relative to the limb.
+        for (int axis = 0; axis < 3; ++axis) drive.setTargetVelocity(3 + axis, -data->driveRate * turn.dot(drive.getAxis(axis)));
+        data->btBody->activate();
+    }
 }
 
 void PhysicsScene::CheckBrokenJoints() {
@@ -481,6 +491,7 @@ void PhysicsScene::SyncBeforeStep() {
     }
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
+        data.originBefore = data.body->getWorldTransform().getOrigin();
         data.linearBefore = data.body->getLinearVelocity();
         data.angularBefore = data.body->getAngularVelocity();
         if (data.triggers.empty()) continue;
@@ -506,9 +517,61 @@ void PhysicsScene::SyncAfterStep() {
     }
 }
 
+namespace {
+
+// The first thing a body's swept sphere meets head-on among what the body collides with.
+class SweepHit : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepHit(const btRigidBody& self, const btOverlapFilterCallback& filter, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), _self(self), _filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!other || other == &_self || !other->hasContactResponse() || !_self.checkCollideWith(other)) return false;
+        return _filter.needBroadphaseCollision(const_cast<btBroadphaseProxy*>(_self.getBroadphaseHandle()), proxy);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;  // moving away: not in the way
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    const btRigidBody& _self;
+    const btOverlapFilterCallback& _filter;
+};
+
+} // namespace
+
+// Bullet sweeps only bodies with a convex shape, and ours are compounds: a fast body is
+// swept here instead, by its CCD sphere, and stopped where it first meets something, so
+// the next step's contacts stop it instead of letting it pass.
+void PhysicsScene::StopFastBodiesAtFirstHit() {
+    for (Rigidbody* body : _bodies) {
+        BodyData& data = *body->Data();
+        btRigidBody& rigid = *data.body;
+        if (body->IsKinematic() || !rigid.isActive() || rigid.getCcdMotionThreshold() <= 0) continue;
+        const btVector3 to = rigid.getWorldTransform().getOrigin();
+        if ((to - data.originBefore).length2() <= rigid.getCcdSquareMotionThreshold()) continue;
+        btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        SweepHit hit(rigid, *_filter, data.originBefore, to);
+        const btQuaternion rotation = rigid.getWorldTransform().getRotation();
+        _dynamics->convexSweepTest(&sphere, btTransform(rotation, data.originBefore), btTransform(rotation, to), hit);
+        if (!hit.hasHit()) continue;
+        btTransform stopped = rigid.getWorldTransform();
+        stopped.setOrigin(data.originBefore.lerp(to, hit.m_closestHitFraction));
+        rigid.setWorldTransform(stopped);
+        rigid.setInterpolationWorldTransform(stopped);
+    }
+}
+
 void PhysicsScene::Step(float deltaSeconds) {
     SyncBeforeStep();
+    AimDrives();
     _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);
+    StopFastBodiesAtFirstHit();
     SyncAfterStep();
     CheckBrokenJoints();
     _contacts.Gather(*_dispatcher);

@@ -48,6 +48,8 @@ public:
     // Joints are built at the next step once both bodies are in the world.
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
+    // Switches the joint's drive on or off and sets its strength; the drive is aimed at
+    // its target from the bodies' poses at every step.
     void UpdateDrive(JointData& data);
 
     void Step(float deltaSeconds);
@@ -74,6 +76,8 @@ private:
     void UnbuildJointsOf(Rigidbody& body);
     void SyncBeforeStep();
     void SyncAfterStep();
+    void AimDrives();
+    void StopFastBodiesAtFirstHit();
     void CheckBrokenJoints();
     void SortBodiesByDepth();
 
@@ -90,6 +94,7 @@ private:
     std::vector<Collider*> _pendingColliders;
     std::vector<Collider*> _statics;  // standalone colliders without a body
     std::vector<Joint*> _joints;      // enabled joints, built or waiting
+    std::vector<JointData*> _drives;  // built joints whose drive is on
     ContactTracker _contacts;
 };
 

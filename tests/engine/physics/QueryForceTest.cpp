@@ -61,7 +61,7 @@ TEST(Overlap, NearestFirstFilteredByLayerAndCapacity) {
 }
 
 TEST(ContinuousCollision, FastBladeDoesNotTunnelThroughAThinWall) {
-    for (float speed : {10.0f, 20.0f}) {
+    for (float speed : {10.0f, 20.0f, 40.0f, 80.0f}) {
         SCOPED_TRACE(speed);
         World world;
         Object& wall = world.CreateObject("Wall");
