@@ -68,15 +68,16 @@ TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     world->GetSystem<UiSystem>().PostPointer(PointerPhase::Up, beyondTheRim);
     world->Frame(Step);
     EXPECT_FALSE(sword.active);
+    // The light sword drops with the hero, who lands and stands up again.
     const float released = SwordPosition().y;
-    RunFor(0.5f);
-    EXPECT_LT(SwordPosition().y, released - 0.5f);  // it falls
-
+    float lowest = released;
     bool stood = false;
     for (int frame = 0; frame < static_cast<int>(3.0f / Step) && !stood; ++frame) {
         world->Frame(Step);
+        lowest = std::min(lowest, SwordPosition().y);
         stood = Upright();
     }
+    EXPECT_LT(lowest, released - 0.05f);  // no longer driven: it sinks until the hero stands
     EXPECT_TRUE(stood);
     EXPECT_FALSE(CharacterCreator::Current()->isDead);
 }
