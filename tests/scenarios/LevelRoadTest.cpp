@@ -52,18 +52,15 @@ TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     const Vec3 before = SwordPosition();
     Hold(PointerPhase::Drag, beyondTheRim, 1.0f);
     // Each physics step sets the sword's velocity to moveSpeed along the finger's
-    // direction; the 50 kg hero hanging from the 1 kg sword holds it back while he
-    // swings into the flight, so the sword gathers speed over the first second.
+    // direction; the hero hanging from it lags for a moment as he swings into the
+    // flight, then the sword flies at about moveSpeed.
     const Vec3 travelled = SwordPosition() - before;
-    EXPECT_GT(travelled.x, 0);
-    EXPECT_GT(travelled.y, 0);
     EXPECT_NEAR(travelled.z, 0, 0.05f);
-    EXPECT_GT(glm::length(Vec2(travelled)), 0.4f * sword.moveSpeed);
+    EXPECT_GT(glm::dot(glm::normalize(Vec2(travelled)), direction), 0.99f);
+    EXPECT_GT(glm::length(Vec2(travelled)), 0.7f * sword.moveSpeed);
     const Vec3 velocity = sword.Rb().Velocity();
-    EXPECT_GT(glm::length(Vec2(velocity)), 0.5f * sword.moveSpeed);
-    EXPECT_LE(glm::length(Vec2(velocity)), 1.01f * sword.moveSpeed);
-    EXPECT_GT(velocity.x, 0);
-    EXPECT_GT(velocity.y, 0);
+    EXPECT_GT(glm::dot(glm::normalize(Vec2(velocity)), direction), 0.99f);
+    EXPECT_NEAR(glm::length(Vec2(velocity)), sword.moveSpeed, 0.1f * sword.moveSpeed);
 
     world->GetSystem<UiSystem>().PostPointer(PointerPhase::Up, beyondTheRim);
     world->Frame(Step);

@@ -356,8 +356,9 @@ void PhysicsScene::RemoveJoint(Joint& joint) {
 }
 
 void PhysicsScene::BuildPendingJoints() {
+    // A joint may already hold a drive request from before it could be built.
     for (Joint* joint : _joints)
-        if (!joint->Data()) BuildJoint(*joint);
+        if (!joint->IsBuilt()) BuildJoint(*joint);
 }
 
 bool PhysicsScene::BuildJoint(Joint& joint) {

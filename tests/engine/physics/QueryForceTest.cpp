@@ -110,5 +110,26 @@ TEST(Joints, BreakForceBreaksAndReportsOnce) {
     EXPECT_EQ(weight.GetComponent<HingeJoint>(), nullptr);
 }
 
+// A puppet asks for its drives in the same frame its ragdoll is built, before the
+// bodies exist in the physics world: the joints must still be built and hold.
+TEST(Joints, DriveAskedBeforeTheJointIsBuiltStillBuildsIt) {
+    World world;
+    Object& anchor = world.CreateObject("Anchor");
+    anchor.GetTransform().SetPosition(Vec3(0, 5, 0));
+    auto& fixed = anchor.AddComponent<Rigidbody>();
+    fixed.SetKinematic(true);
+    Object& weight = world.CreateObject("Weight");
+    weight.GetTransform().SetPosition(Vec3(0, 4, 0));
+    weight.AddComponent<SphereCollider>().radius = 0.2f;
+    weight.AddComponent<Rigidbody>();
+    auto& hinge = weight.AddComponent<HingeJoint>();
+    hinge.anchor = Vec3(0, 1, 0);
+    hinge.SetConnectedBody(&fixed);
+    hinge.SetAngularDrive(Quat(1, 0, 0, 0), 10, 50);
+    RunSeconds(world, 1);
+    EXPECT_TRUE(hinge.IsBuilt());
+    EXPECT_NEAR(weight.GetTransform().Position().y, 4.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace hf::test

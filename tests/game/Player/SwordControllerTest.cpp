@@ -40,7 +40,7 @@ TEST_F(SwordControllerTest, FlightWritesJoystickTimesSpeedInThePlane) {
     EXPECT_EQ(probe.seen, Vec3(0)) << "a joystick at rest holds the sword still";
 
     sword.StopFlying();
-    RunReal(0.2f);
+    RunReal(0.3f);
     EXPECT_LT(sword.Rb().Velocity().y, -0.5f) << "once landed the physics moves the sword again";
     EXPECT_NEAR(sword.Rb().Mass(), 0.05f, 1e-6f);
     EXPECT_TRUE(Hero().canCollide);
