@@ -1,0 +1,12 @@
+#include "Follow.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace hf::game {
+
+HF_COMPONENT(Follow) { binder.Field("targetTransform", &Follow::targetTransform); }
+
+void Follow::Update() { GetTransform().SetPosition(targetTransform->GetTransform().Position()); }
+
+} // namespace hf::game

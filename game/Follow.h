@@ -1,0 +1,14 @@
+#pragma once
+// Keeps its object at the target's world position every frame; rotation and scale stay.
+#include "engine/core/Component.h"
+
+namespace hf::game {
+
+class Follow : public Component {
+public:
+    Ref<Object> targetTransform;  // content-set
+
+    void Update() override;
+};
+
+} // namespace hf::game
