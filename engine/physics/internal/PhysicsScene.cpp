@@ -150,6 +150,7 @@ void PhysicsScene::RemoveBody(Rigidbody& body) {
     body._data.reset();
     // Its colliders fall to the next body up the tree, or become static.
     for (Collider* collider : owned) {
+        if (collider->IsDestroyed()) continue;  // leaving the scene too
         Rigidbody* next = NearestBody(*collider);
         AttachCollider(*collider, next);
         if (next) RebuildBody(*next);
@@ -274,7 +275,10 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
     Rigidbody* body = collider.Data()->body;
     DetachCollider(collider);
     collider._data.reset();
-    if (body) RebuildBody(*body);
+    if (!body) return;
+    // A body leaving the scene with its colliders only needs to drop the shape.
+    if (body->IsDestroyed()) RebuildCompound(*body);
+    else RebuildBody(*body);
 }
 
 void PhysicsScene::AttachCollider(Collider& collider, Rigidbody* body) {
@@ -364,7 +368,8 @@ void PhysicsScene::BuildPendingJoints() {
 bool PhysicsScene::BuildJoint(Joint& joint) {
     Rigidbody* own = joint.Body();
     Rigidbody* connected = joint.ConnectedBody();
-    if (!own || !own->Data() || own == connected) return false;
+    if (!own || !own->Data() || own == connected || joint.IsDestroyed() || own->IsDestroyed()) return false;
+    if (connected && connected->IsDestroyed()) return false;
     if (connected && !connected->Data()) return false;
     auto data = std::make_unique<JointData>();
     data->scene = this;
@@ -568,7 +573,19 @@ void PhysicsScene::StopFastBodiesAtFirstHit() {
     }
 }
 
+// Bodies of objects destroyed this frame leave the simulation at once, with their joints:
+// stepping them would only cost time and push the living through shared joints (an
+// old hero's hinge on the sword during a level refresh).
+void PhysicsScene::RetireDestroyedBodies() {
+    for (Rigidbody* body : _bodies) {
+        if (!body->IsDestroyed() || !body->Data()->body->isInWorld()) continue;
+        UnbuildJointsOf(*body);
+        _dynamics->removeRigidBody(body->Data()->body.get());
+    }
+}
+
 void PhysicsScene::Step(float deltaSeconds) {
+    RetireDestroyedBodies();
     SyncBeforeStep();
     AimDrives();
     _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);

@@ -71,6 +71,7 @@ private:
     void UpdateProxyFlags(Rigidbody& body);
     void CleanPairs(btCollisionObject& object);
     void BuildPendingJoints();
+    void RetireDestroyedBodies();
     bool BuildJoint(Joint& joint);
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);

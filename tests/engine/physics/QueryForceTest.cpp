@@ -131,5 +131,31 @@ TEST(Joints, DriveAskedBeforeTheJointIsBuiltStillBuildsIt) {
     EXPECT_NEAR(weight.GetTransform().Position().y, 4.0f, 0.05f);
 }
 
+// An object destroyed during a frame stays in the scene until the frame ends, but its
+// body is no longer simulated: it does not fall on, or pull at, what goes on living.
+TEST(Bodies, DestroyedThisFrameLeaveTheSimulationAtOnce) {
+    struct Watcher : Component {
+        Ref<Object> watched;
+        float seenY = 0;
+        void LateUpdate() override {
+            if (watched) seenY = watched->GetTransform().Position().y;
+        }
+    };
+    World world;
+    Object& ball = world.CreateObject("Ball");
+    ball.GetTransform().SetPosition(Vec3(0, 10, 0));
+    ball.AddComponent<SphereCollider>().radius = 0.2f;
+    ball.AddComponent<Rigidbody>();
+    auto& watcher = world.CreateObject("Watcher").AddComponent<Watcher>();
+    watcher.watched = &ball;
+    RunSeconds(world, 0.2f);
+    const float before = ball.GetTransform().Position().y;
+    EXPECT_LT(before, 10.0f);  // it was falling
+    world.Destroy(ball);
+    world.Frame(0.1f);
+    EXPECT_FLOAT_EQ(watcher.seenY, before);
+    EXPECT_FALSE(watcher.watched);
+}
+
 }  // namespace
 }  // namespace hf::test
