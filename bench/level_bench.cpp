@@ -18,14 +18,19 @@ namespace {
 
 using namespace hf;
 
-void LevelRefresh(benchmark::State& state) {
+// The shipped boot scene on fake platform services, after its first frame; quiet log.
+void Boot(World& world) {
     Log::SetSink([](LogLevel, std::string_view) {});
-    World world;
     Platform& platform = world.GetSystem<Platform>();
     platform.SetPreferences(std::make_unique<FakePreferences>());
     platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>());
     world.Instantiate(*world.GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
     world.Frame(0.02f);
+}
+
+void LevelRefresh(benchmark::State& state) {
+    World world;
+    Boot(world);
     game::GameValues::SetCurrentLevel(8);
     for (auto _ : state) {
         game::GameEvents::RefreshLevel.Raise();
@@ -37,13 +42,8 @@ BENCHMARK(LevelRefresh)->Unit(benchmark::kMillisecond);
 
 // The same frame without a refresh, to tell the rebuild from the frame's own work.
 void PlayFrame(benchmark::State& state) {
-    Log::SetSink([](LogLevel, std::string_view) {});
     World world;
-    Platform& platform = world.GetSystem<Platform>();
-    platform.SetPreferences(std::make_unique<FakePreferences>());
-    platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>());
-    world.Instantiate(*world.GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
-    world.Frame(0.02f);
+    Boot(world);
     for (auto _ : state) world.Frame(0.02f);
     Log::SetSink({});
 }

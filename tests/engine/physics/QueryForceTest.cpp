@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestComponents.h"
 #include "engine/physics/RagdollFixture.h"
@@ -78,8 +80,9 @@ TEST(ContinuousCollision, FastBladeDoesNotTunnelThroughAThinWall) {
     }
 }
 
-TEST(Joints, BreakForceBreaksAndReportsOnce) {
-    World world;
+// A 10 kg ball at y = 4 on a hinge 1 m above it, to a kinematic anchor; the hinge is
+// connected last, so the caller can set it up first.
+HingeJoint& HangWeight(World& world, const std::function<void(HingeJoint&)>& setUp) {
     Object& anchor = world.CreateObject("Anchor");
     anchor.GetTransform().SetPosition(Vec3(0, 5, 0));
     auto& fixed = anchor.AddComponent<Rigidbody>();
@@ -87,13 +90,20 @@ TEST(Joints, BreakForceBreaksAndReportsOnce) {
     Object& weight = world.CreateObject("Weight");
     weight.GetTransform().SetPosition(Vec3(0, 4, 0));
     weight.AddComponent<SphereCollider>().radius = 0.2f;
-    auto& body = weight.AddComponent<Rigidbody>();
-    body.SetMass(10);
+    weight.AddComponent<Rigidbody>().SetMass(10);
     auto& hinge = weight.AddComponent<HingeJoint>();
     hinge.anchor = Vec3(0, 1, 0);
     hinge.axis = Vec3(0, 0, 1);
-    hinge.breakForce = 500;  // holds 98 N of weight
+    setUp(hinge);
     hinge.SetConnectedBody(&fixed);
+    return hinge;
+}
+
+TEST(Joints, BreakForceBreaksAndReportsOnce) {
+    World world;
+    HingeJoint& hinge = HangWeight(world, [](HingeJoint& h) { h.breakForce = 500; });  // holds 98 N of weight
+    Object& weight = hinge.GetObject();
+    Rigidbody& body = *weight.GetComponent<Rigidbody>();
     RunSeconds(world, 1);
     EXPECT_NEAR(weight.GetTransform().Position().y, 4.0f, 0.02f);
     struct BreakLog : Component {
@@ -114,21 +124,10 @@ TEST(Joints, BreakForceBreaksAndReportsOnce) {
 // bodies exist in the physics world: the joints must still be built and hold.
 TEST(Joints, DriveAskedBeforeTheJointIsBuiltStillBuildsIt) {
     World world;
-    Object& anchor = world.CreateObject("Anchor");
-    anchor.GetTransform().SetPosition(Vec3(0, 5, 0));
-    auto& fixed = anchor.AddComponent<Rigidbody>();
-    fixed.SetKinematic(true);
-    Object& weight = world.CreateObject("Weight");
-    weight.GetTransform().SetPosition(Vec3(0, 4, 0));
-    weight.AddComponent<SphereCollider>().radius = 0.2f;
-    weight.AddComponent<Rigidbody>();
-    auto& hinge = weight.AddComponent<HingeJoint>();
-    hinge.anchor = Vec3(0, 1, 0);
-    hinge.SetConnectedBody(&fixed);
-    hinge.SetAngularDrive(Quat(1, 0, 0, 0), 10, 50);
+    HingeJoint& hinge = HangWeight(world, [](HingeJoint& h) { h.SetAngularDrive(Quat(1, 0, 0, 0), 10, 50); });
     RunSeconds(world, 1);
     EXPECT_TRUE(hinge.IsBuilt());
-    EXPECT_NEAR(weight.GetTransform().Position().y, 4.0f, 0.05f);
+    EXPECT_NEAR(hinge.GetTransform().Position().y, 4.0f, 0.05f);
 }
 
 // An object destroyed during a frame stays in the scene until the frame ends, but its
