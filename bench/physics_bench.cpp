@@ -97,7 +97,8 @@ public:
     }
 
 private:
-    // The puppet's muscle rate (spring / damper), torque per spring and kilogram, and pin spring.
+    // The puppet's muscle rate at spring 100 / damper 5 (the ratio; its stiffness factor is 1
+    // there), torque per spring and kilogram, and pin spring.
     static constexpr float MuscleSpring = 100;
     static constexpr float MuscleRate = 100.0f / 5.0f;
     static constexpr float TorquePerSpringKilogram = 0.4f;

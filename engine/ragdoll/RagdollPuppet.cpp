@@ -1,6 +1,7 @@
 #include "engine/ragdoll/RagdollPuppet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,14 @@ constexpr float PinStiffness = 400;
 constexpr float PinDamping = 40;
 
 const char* const StateNames[] = {"Alive", "Dead"};
+
+// How fast (1/s) a limb turns back toward its pose: the spring-to-damper ratio, made
+// faster for stiffer springs (by the square root, as a spring's natural frequency
+// grows), so at 100 the ratio holds as it is and 500/25 snaps back firmer than 100/5.
+float ReturnRate(float spring, float damper) {
+    const float stiffness = std::max(spring, 0.0f);
+    return stiffness / std::max(damper, 0.01f) * std::sqrt(stiffness / 100.0f);
+}
 
 Quat RotationInFrame(const Object& frame, const Quat& world) { return glm::inverse(frame.GetTransform().Rotation()) * world; }
 
@@ -89,7 +98,7 @@ void RagdollPuppet::FixedUpdate() {
         return;
     }
     const float weight = std::min(muscleWeight, 1.0f);
-    const float rate = muscleSpring / std::max(muscleDamper, 0.01f);
+    const float rate = ReturnRate(muscleSpring, muscleDamper);
     const float torque = weight * std::max(muscleSpring, 0.0f) * _totalMass * TorquePerSpringKilogram;
     // Each target is read once a step; children look up their parent's here.
     _desired.resize(_muscles.size());

@@ -14,6 +14,7 @@ struct PushResult {
     float fastest = 0;           // largest linear speed of any limb, m/s
     float fastestTurn = 0;       // largest angular speed of any limb, rad/s
     bool finite = true;
+    float recoverSeconds = 10;   // from the blow until the shoulder stays within 2 degrees of its pose
 };
 
 // A standing puppet with the given muscles takes a sideways blow on the forearm, then
@@ -29,7 +30,10 @@ PushResult PushForearm(float spring, float damper) {
     PushResult result;
     for (int step = 0; step < 500; ++step) {
         world.Frame(0.02f);
-        result.peakErrorDegrees = std::max(result.peakErrorDegrees, AngleDegrees(ragdoll.JointOf("UpperArmL").RelativeRotation()));
+        const float error = AngleDegrees(ragdoll.JointOf("UpperArmL").RelativeRotation());
+        result.peakErrorDegrees = std::max(result.peakErrorDegrees, error);
+        if (error > 2.0f) result.recoverSeconds = 10;
+        else if (result.recoverSeconds == 10) result.recoverSeconds = (step + 1) * 0.02f;
         for (const auto& [name, body] : ragdoll.bodies) {
             const Vec3 velocity = body->Velocity();
             const Vec3 turn = body->AngularVelocity();
@@ -44,7 +48,7 @@ PushResult PushForearm(float spring, float damper) {
 
 // The pairs the game sets: 500/25 in the finish pose, 100/5 after landing, 1/2 while
 // stuck in a flying cube.
-TEST(MuscleStrength, GamePairsStayStableAndTheWeakOneGivesWay) {
+TEST(MuscleStrength, GamePairsStayStableAndOrderFromFirmToLoose) {
     struct Case {
         float spring;
         float damper;
@@ -58,9 +62,13 @@ TEST(MuscleStrength, GamePairsStayStableAndTheWeakOneGivesWay) {
         EXPECT_LT(results[i].fastest, 20.0f);
         EXPECT_LT(results[i].fastestTurn, 60.0f);
     }
-    // Both firm pairs turn back at 20 per second; the stiffer one never gives way more.
-    EXPECT_LE(results[0].peakErrorDegrees, results[1].peakErrorDegrees + 0.5f);
+    // The finish pose is firmer than standing: it gives way less and is back sooner;
+    // the loose pair gives way far more and never settles back within 2 degrees.
+    EXPECT_LT(results[0].peakErrorDegrees, results[1].peakErrorDegrees - 0.5f);
+    EXPECT_LT(results[0].recoverSeconds, results[1].recoverSeconds);
+    EXPECT_LT(results[1].recoverSeconds, 1.0f);
     EXPECT_GT(results[2].peakErrorDegrees, 2 * results[1].peakErrorDegrees);
+    EXPECT_GT(results[2].recoverSeconds, 5 * results[1].recoverSeconds);
     EXPECT_GT(results[1].peakErrorDegrees, 1.0f);  // the blow did reach the shoulder
 }
 
