@@ -39,6 +39,25 @@ TEST(RagdollPuppet, CollapsesWhenLimpAndStandsUpWhenAlive) {
     }
 }
 
+// Pin weight 0.05, the enemies' setting, pulls a shoved body back toward its animated
+// place; without pins it stays where the shove left it. Both stay stable.
+TEST(RagdollPuppet, PinWeightPullsAShovedBodyBackToItsPose) {
+    float drift[2];
+    for (int pinned = 0; pinned < 2; ++pinned) {
+        StandingWorld scene;
+        scene.ragdoll.puppet->pinWeight = pinned ? 0.05f : 0.0f;
+        RunSeconds(scene.world, 1);
+        const float startX = scene.ragdoll.Body("Hips").GetTransform().Position().x;
+        scene.ragdoll.Body("Hips").AddImpulse(Vec3(150, 0, 0));
+        RunSeconds(scene.world, 4);
+        const Vec3 hips = scene.ragdoll.Body("Hips").GetTransform().Position();
+        ASSERT_TRUE(std::isfinite(hips.x) && std::isfinite(hips.y));
+        drift[pinned] = std::abs(hips.x - startX);
+    }
+    EXPECT_GT(drift[0], 0.3f);  // the shove moved the unpinned body
+    EXPECT_LT(drift[1], 0.5f * drift[0]);
+}
+
 TEST(RagdollPuppet, ReleasedLimbFallsWhileTheRestHolds) {
     StandingWorld scene;
     RunSeconds(scene.world, 1);
