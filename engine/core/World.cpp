@@ -238,17 +238,17 @@ void World::Frame(float realDeltaSeconds) {
     _time.time = static_cast<float>(_gameTime);
     _time.deltaTime = static_cast<float>(gameDelta);
 
-    for (auto& entry : _systems) entry.system->ProcessInput();
+    RunSystems(&WorldSystem::ProcessInput);
     RunFixedSteps(static_cast<float>(gameDelta));
     RunStarts();
     RunUpdates();
     RunRoutines();
     RunInvokes();
-    for (auto& entry : _systems) entry.system->AfterUpdate();
+    RunSystems(&WorldSystem::AfterUpdate);
     RunLateUpdates();
-    for (auto& entry : _systems) entry.system->LateUpdate();
+    RunSystems(&WorldSystem::LateUpdate);
     Sweep();
-    for (auto& entry : _systems) entry.system->EndFrame();
+    RunSystems(&WorldSystem::EndFrame);
 }
 
 void World::RunFixedSteps(float gameDelta) {
@@ -265,8 +265,8 @@ void World::RunFixedSteps(float gameDelta) {
             if (component._started && component._enableCalled)
                 Call(component, "FixedUpdate", [&] { component.FixedUpdate(); });
         }
-        for (auto& entry : _systems) entry.system->FixedStep(Time::FixedDeltaTime);
-        for (auto& entry : _systems) entry.system->DispatchFixedEvents();
+        RunSystems(&WorldSystem::FixedStep, Time::FixedDeltaTime);
+        RunSystems(&WorldSystem::DispatchFixedEvents);
         _time.inFixedStep = false;
     }
     _fixedAccumulator = std::max(0.0, _fixedAccumulator);

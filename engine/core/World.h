@@ -126,6 +126,11 @@ private:
     void CancelInvoke(const Component& owner, const std::string& name);
     bool IsInvoking(const Component& owner, const std::string& name) const;
 
+    // By index: a system's hook may create another system, which then takes part too.
+    template <class... A>
+    void RunSystems(void (WorldSystem::*hook)(A...), A... args) {
+        for (std::size_t i = 0; i < _systems.size(); ++i) (_systems[i].system.get()->*hook)(args...);
+    }
     void RunFixedSteps(float gameDelta);
     void RunStarts();
     void RunUpdates();

@@ -160,5 +160,27 @@ TEST(WorldLifecycle, FixedStepsFollowGameTimeWithCap) {
     EXPECT_EQ(counter.steps, 22);
 }
 
+// A system's hook may reach for a system that does not exist yet (the shop asks for
+// the tweens while the UI routes a press): the frame must go on over the grown list.
+TEST(WorldLifecycle, ASystemCreatedByAnotherSystemsHookTakesPartSafely) {
+    struct Late : WorldSystem {
+        explicit Late(World&) {}
+        int inputs = 0;
+        void ProcessInput() override { ++inputs; }
+    };
+    struct Creator : WorldSystem {
+        World& world;
+        explicit Creator(World& w) : world(w) {}
+        void ProcessInput() override {
+            world.GetSystem<Late>();  // the list of one grows: its storage moves
+        }
+    };
+    World world;
+    world.GetSystem<Creator>();
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_EQ(world.GetSystem<Late>().inputs, 2);
+}
+
 } // namespace
 } // namespace hf::test
