@@ -6,6 +6,7 @@
 #include "Enemies/HealthBar.h"
 #include "GameEvents.h"
 #include "Haptic.h"
+#include "Managers/GameManager.h"
 #include "Managers/SoundManager.h"
 #include "Player/CollisionDetection.h"
 #include "Player/PlayerAnimations.h"
@@ -135,6 +136,7 @@ void Player::BloodInstantiate(const Vec3& position) {
 
 void Player::Kill() {
     GameEvents::Fail.Raise();
+    GameManager::isWon = false;  // the level-end gate then restarts this level
     puppet->muscleWeight = 0;
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
