@@ -69,10 +69,10 @@ void SwordController::StartFlying() {
 
 void SwordController::StopFlying() {
     active = false;
-    rb->SetMass(LandedMass);
     Player* player = CharacterCreator::Current();
+    if (player) player->canCollide = true;
+    rb->SetMass(LandedMass);
     if (!player) return;
-    player->canCollide = true;
     RagdollPuppet& puppet = player->Puppet();
     puppet.muscleSpring = collidedWithCube ? 1.0f : 100.0f;
     puppet.muscleDamper = collidedWithCube ? 2.0f : 5.0f;
