@@ -2,7 +2,10 @@
 
 #include "game/BootSceneFixture.h"
 #include "Enemies/HealthBar.h"
+#include "Managers/GameManager.h"
 #include "Player/CollisionDetection.h"
+#include "Player/PlayerAnimator.h"
+#include "engine/animation/Animator.h"
 #include "Player/RotateHipsForward.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ragdoll/RagdollPuppet.h"
@@ -77,9 +80,11 @@ TEST_F(PlayerTest, DeathHappensOnceAndTheBarHidesOneRealSecondLater) {
         RunReal(1.05f);
     }
     world->GetTime().timeScale = 0.2f;
+    GameManager::isWon = true;
     const std::size_t playsBefore = Plays();
     part->DoDamage();
     EXPECT_TRUE(hero.isDead);
+    EXPECT_FALSE(GameManager::isWon) << "a death is never a win";
     EXPECT_EQ(hero.health, 0);
     EXPECT_EQ(failRaises, 1);
     EXPECT_EQ(Plays(), playsBefore + 1) << "only the death clip";
@@ -170,6 +175,25 @@ TEST_F(PlayerTest, StandingUpIsRefusedWhileStuckOrDead) {
         hero.Resurrect();
         EXPECT_EQ(hips.Constraints(), c.constraints) << c.name;
     }
+}
+
+TEST_F(PlayerTest, TriggersNameTheStandUpPoseAndTheVictory) {
+    Player& hero = Hero();
+    Animator& animator = *hero.GetPlayerAnimator().animator;
+    const auto standUpTriggers = [&] {
+        int set = 0;
+        for (const char* name : {"Idle1", "Idle2", "Idle3"})
+            if (animator.IsTriggerSet(name)) ++set;
+        return set;
+    };
+    for (int draw = 0; draw < 6; ++draw) {
+        for (const char* name : {"Idle1", "Idle2", "Idle3"}) animator.ResetTrigger(name);
+        hero.Resurrect();
+        EXPECT_EQ(standUpTriggers(), 1) << "one stand-up pose per call";
+    }
+    GameEvents::FinishAnimation.Raise();
+    EXPECT_TRUE(hero.finished);
+    EXPECT_TRUE(animator.IsTriggerSet("Victory"));
 }
 
 } // namespace
