@@ -34,6 +34,7 @@ void CharacterCreator::CreatePlayer() {
     _currentPlayer = root.GetComponent<Player>();
     if (!_currentPlayer) {
         Log::Error("CharacterCreator: the player template '" + playerPrefab->AssetPath() + "' has no Player on its root");
+        GetWorld().Destroy(root);  // untracked, it would outlive every later level
         return;
     }
     if (camera) {

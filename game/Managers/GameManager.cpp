@@ -26,7 +26,8 @@ void GameManager::DescribeFields(Binder<GameManager>& binder) {
 
 void GameManager::Awake() {
     _instance = this;
-    // Errors stay visible: the log never silences them.
+    // Errors stay visible: the log never silences them. Multi-touch needs no switch:
+    // the UI routes one pointer at a time.
     Log::SetEnabled(enableDebugs);
 }
 
@@ -100,7 +101,7 @@ void GameManager::CreateLevel(int level, bool sameLevel) {
             config = currentLevelConfig;
         } else {
             _currentLevel = GetLevelFromList();
-            config = (*levels)[_currentLevel];
+            if (_currentLevel >= 0) config = (*levels)[_currentLevel];
         }
         BuildLevel(config);
         if (!sameLevel) RemoveLevelFromList(_currentLevel);
@@ -117,6 +118,7 @@ void GameManager::BuildLevel(const std::shared_ptr<game::LevelConfig>& config) {
     currentLevelConfig = config;
     _levelObject = {};
     if (!config || !config->LevelPrefab) {
+        if (_currentLevel < 0) return;  // an empty pool, reported at the draw
         Log::Error("GameManager: level " + std::to_string(_currentLevel) + " has no LevelPrefab; nothing is built");
         return;
     }
@@ -128,6 +130,11 @@ int GameManager::GetLevelFromList() {
     if (levels->empty()) {
         *levels = levelConfigs->levels;
         levels->erase(levels->begin(), levels->begin() + std::min<std::size_t>(TutorialLevels, levels->size()));
+    }
+    if (levels->empty()) {
+        Log::Error("GameManager: the random pool is empty after a refill (the level list needs more than " +
+                   std::to_string(TutorialLevels) + " levels); no level is built");
+        return -1;
     }
     return ReRoll();
 }

@@ -52,6 +52,7 @@ private:
     void LevelRestart();
     void CreateLevel(int level, bool sameLevel);
     void BuildLevel(const std::shared_ptr<game::LevelConfig>& config);
+    // A pool position, or -1 when even a refill leaves the pool empty.
     int GetLevelFromList();
     int ReRoll();
     void RemoveLevelFromList(int position);

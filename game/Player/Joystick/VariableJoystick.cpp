@@ -29,6 +29,8 @@ void VariableJoystick::OnDisable() {
 
 void VariableJoystick::Start() {
     JoystickBase::Start();
+    // As the base does for its range and dead zone: a negative authored threshold would
+    // drag a Dynamic background along under every touch.
     SetMoveThreshold(moveThreshold);
     if (background) fixedPosition = background->anchoredPosition;
     SetMode(joystickType);

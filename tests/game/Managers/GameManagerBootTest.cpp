@@ -10,6 +10,7 @@
 #include "game/GameStateFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/CameraRig.h"
 
 namespace hf::game::test {
 namespace {
@@ -44,7 +45,11 @@ TEST_F(GameManagerBootTest, TheFirstLevelBringsASecondHeroAndTheFirstLeavesAtThe
     ASSERT_EQ(counter.heroesAtStartLevel, std::vector<int>{2});
     EXPECT_EQ(counter.Heroes(), 1);
     EXPECT_FALSE(first);
-    EXPECT_TRUE(CharacterCreator::Current());
+    ASSERT_TRUE(CharacterCreator::Current());
+    const CameraRig& rig = *CharacterCreator::Instance()->camera;
+    Object& target = CharacterCreator::Current()->CameraFollowTarget();
+    EXPECT_EQ(rig.follow.Get(), &target);
+    EXPECT_EQ(rig.lookAt.Get(), &target);
 
     GameEvents::RefreshLevel.Raise();
     EXPECT_EQ(counter.Heroes(), 2);

@@ -199,5 +199,22 @@ TEST_F(GameManagerTest, APoolOfOnlyTheLevelJustPlayedDoesNotHang) {
     EXPECT_GE(log.Count(LogLevel::Warning), 1);
 }
 
+TEST_F(GameManagerTest, ARefillLeavingAnEmptyPoolBuildsNothingAndSaysSo) {
+    authored->levels.resize(3);  // every level is a tutorial: a refill keeps none
+    GameManager& manager = Launch();
+    for (int win = 0; win < 2; ++win) WinAndRefresh();
+    ASSERT_EQ(Built(manager), "L2");
+    log.Clear();
+    WinAndRefresh();
+    EXPECT_EQ(Built(manager), "none");
+    EXPECT_TRUE(GameValues::LevelConfigs().empty());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Lines().back().text.find("random pool is empty"), std::string::npos);
+    GameEvents::RestartSameLevel.Raise();
+    world->Frame(0.02f);
+    EXPECT_EQ(Built(manager), "none");
+    EXPECT_EQ(GameValues::GetLevelCount(), 5);
+}
+
 } // namespace
 } // namespace hf::game::test
