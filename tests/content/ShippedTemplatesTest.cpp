@@ -21,7 +21,7 @@ TEST(ShippedTemplates, EveryTemplateAndLevelBuildsWithoutWarnings) {
             ShippedContent content;
             ASSERT_NO_THROW(content.Place(path));
             content.RunSeconds(0.1f);
-            for (const auto& line : log.lines)
+            for (const auto& line : log.Lines())
                 if (line.text.find("missing") != std::string::npos || line.text.find("unknown") != std::string::npos)
                     ADD_FAILURE() << line.text;
             ++built;

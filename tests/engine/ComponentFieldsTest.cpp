@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/TempContent.h"
+#include "support/ContentFolder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -47,7 +47,7 @@ protected:
         }
     }
 
-    TempContent content;
+    ContentFolder content;
     World world;
     Assets& assets = world.GetSystem<Assets>();
     Object& root = world.CreateObject("Root");

@@ -10,7 +10,7 @@
 #include "Configs/LevelConfigs.h"
 #include "Data/PrefsSerialization.h"
 #include "GameValues.h"
-#include "engine/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"

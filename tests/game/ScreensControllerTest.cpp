@@ -129,7 +129,7 @@ TEST_F(ScreensControllerTest, EntriesThatGiveNoScreenAreReportedAndTheOthersStil
     EXPECT_EQ(Screen(0).ScreenType(), ScreenType::Lobby);
     EXPECT_EQ(Shown(), Flags({true}));
     std::vector<std::string> errors;
-    for (const auto& line : log.lines)
+    for (const auto& line : log.Lines())
         if (line.level == LogLevel::Error) errors.push_back(line.text);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("configs/Screens.json entry 0: ui/Plain.json has no screen component"), std::string::npos)

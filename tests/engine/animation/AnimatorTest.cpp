@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TempContent.h"
+#include "support/ContentFolder.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -42,7 +42,7 @@ protected:
         for (int i = 0; i < count; ++i) world.Frame(seconds);
     }
 
-    TempContent content;
+    ContentFolder content;
     World world;
     Assets& assets = world.GetSystem<Assets>();
     Object* panel = nullptr;

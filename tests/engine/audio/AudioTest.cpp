@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/TempContent.h"
+#include "support/ContentFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioClip.h"
@@ -63,7 +63,7 @@ protected:
 
     const std::vector<AudioRecord>& Records() { return world.GetSystem<AudioSystem>().Recorder()->Records(); }
 
-    TempContent content;
+    ContentFolder content;
     World world;
     Assets& assets = world.GetSystem<Assets>();
     AudioSource* source = nullptr;

@@ -48,8 +48,8 @@ TEST(PhysicsProjectSettings, BrokenFileIsReportedByNameAndDefaultsKept) {
     const PhysicsSettings& settings = world.GetSystem<PhysicsWorld>().Settings();
     EXPECT_EQ(settings.LayerByName("Ground"), -1);
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_NE(log.lines.back().text.find("Physics.json"), std::string::npos);
-    EXPECT_NE(log.lines.back().text.find("layers.Ground"), std::string::npos);
+    EXPECT_NE(log.Lines().back().text.find("Physics.json"), std::string::npos);
+    EXPECT_NE(log.Lines().back().text.find("layers.Ground"), std::string::npos);
 }
 
 } // namespace

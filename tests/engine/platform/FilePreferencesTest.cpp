@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/TempDirectory.h"
 
 namespace hf {

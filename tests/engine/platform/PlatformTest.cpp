@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"

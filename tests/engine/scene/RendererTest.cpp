@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/TempContent.h"
+#include "support/ContentFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
@@ -19,7 +19,7 @@ protected:
         content.Write("materials/gray.json", R"({"color": [0.5, 0.5, 0.5]})");
     }
 
-    TempContent content;
+    ContentFolder content;
     World world;
     Assets& assets = world.GetSystem<Assets>();
 };

@@ -3,7 +3,7 @@
 #include "Creators/CharacterCreator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "engine/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "support/ContentFolder.h"
 

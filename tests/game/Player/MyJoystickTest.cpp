@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Player/MyJoystick.h"
-#include "engine/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/ui/UiScene.h"
 
 namespace hf::game::test {
