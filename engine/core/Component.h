@@ -47,8 +47,6 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
-    bool IsAwake() const { return _awake; }
-    bool IsStarted() const { return _started; }
 
     template <class T>
     T* GetComponent() const;

@@ -46,16 +46,6 @@ Quat Nlerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(from * (1 - t) + target * t);
 }
 
-float Angle360(const Vec2& direction) {
-    const float degrees = glm::degrees(std::atan2(direction.y, direction.x));
-    return degrees < 0 ? degrees + 360.0f : degrees;
-}
-
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
 
 } // namespace hf::math

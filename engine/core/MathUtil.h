@@ -24,10 +24,7 @@ Quat FromEuler(const Vec3& degrees);
 Vec3 ToEuler(const Quat& rotation);
 // Normalised interpolation between two rotations along the shorter arc.
 Quat Nlerp(const Quat& from, const Quat& to, float t);
-// Angle in degrees in [0, 360) of a 2D direction, counter-clockwise from +x.
-float Angle360(const Vec2& direction);
 float Clamp01(float value);
-float MoveTowards(float current, float target, float maxDelta);
 
 } // namespace math
 } // namespace hf
