@@ -11,7 +11,7 @@
 #include "engine/platform/DebugPanelRegistry.h"
 #include "engine/render/DesktopApp.h"
 #include "engine/render/SceneDrawCollector.h"
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hf::app {

@@ -7,7 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -19,7 +19,6 @@ GameSession::GameSession(const AppOptions& options)
     if (!options.contentDir.empty()) _world->GetSystem<Assets>().SetRoot(options.contentDir);
     _world->GetSystem<Platform>().SetDataDirectory(options.dataDir);
     _world->GetSystem<Screen>().SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
-    _world->GetSystem<UiSystem>().SetScreenSize(Vec2(Screen::DefaultWidth, Screen::DefaultHeight));
 }
 
 GameSession::~GameSession() { Quit(); }

@@ -7,7 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"

@@ -7,7 +7,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace hf {
 
@@ -36,9 +36,9 @@ Camera* Camera::Main(World& world) {
     return nullptr;
 }
 
-int Camera::PixelWidth() const { return GetWorld().GetSystem<Screen>().Width(); }
-int Camera::PixelHeight() const { return GetWorld().GetSystem<Screen>().Height(); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::PixelWidth() const { return GetWorld().GetSystem<Screen>().Width(); }
+float Camera::PixelHeight() const { return GetWorld().GetSystem<Screen>().Height(); }
+float Camera::Aspect() const { return PixelWidth() / PixelHeight(); }
 
 Mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();

@@ -26,8 +26,8 @@ public:
     // The first active, enabled camera marked main, in scene order; null when there is none.
     static Camera* Main(World& world);
 
-    int PixelWidth() const;
-    int PixelHeight() const;
+    float PixelWidth() const;
+    float PixelHeight() const;
     float Aspect() const;
 
     Mat4 ViewMatrix() const;

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Screen.h"
+
 #include <algorithm>
 
 #include "engine/core/World.h"
@@ -41,12 +43,9 @@ UiSystem::UiSystem(World& world) : _world(world) {}
 
 UiSystem::~UiSystem() = default;
 
-void UiSystem::SetScreenSize(const Vec2& pixels) {
-    if (!(pixels.x > 0 && pixels.y > 0)) {
-        Log::Error("UI screen size must be positive");
-        return;
-    }
-    _screenSize = pixels;
+Vec2 UiSystem::ScreenSize() const {
+    const Screen& screen = _world.GetSystem<Screen>();
+    return {screen.Width(), screen.Height()};
 }
 
 void UiSystem::Register(Canvas& canvas) { _canvases.emplace_back(&canvas); }

@@ -34,9 +34,8 @@ public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
 
-    Vec2 ScreenSize() const { return _screenSize; }
-    // Non-positive sizes are refused with an error and the size stays.
-    void SetScreenSize(const Vec2& pixels);
+    // The world's screen (engine/core/Screen), in pixels.
+    Vec2 ScreenSize() const;
 
     void PostPointer(PointerPhase phase, const Vec2& screenPosition, int pointerId = 0);
     void AddSource(std::unique_ptr<PointerInputSource> source);
@@ -86,7 +85,6 @@ private:
                  const PointerEventData& event);
 
     World& _world;
-    Vec2 _screenSize{1125, 2436};
     std::vector<Ref<Canvas>> _canvases;
     std::vector<CanvasEntry> _entries;  // draw order
     std::vector<std::unique_ptr<PointerInputSource>> _sources;

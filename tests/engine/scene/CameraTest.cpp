@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraRig.h"
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace hf::test {
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Screen.h"
 // Small UI scenes for the UI tests: a world, canvases, rectangles and a recording
 // pointer receiver.
 #include <string>
@@ -43,7 +44,9 @@ struct UiScene {
     World world;
     UiSystem& ui = world.GetSystem<UiSystem>();
 
-    explicit UiScene(Vec2 screen = {1125, 2436}) { ui.SetScreenSize(screen); }
+    explicit UiScene(Vec2 screen = {1125, 2436}) {
+        world.GetSystem<Screen>().SetSize(screen.x, screen.y);
+    }
 
     Canvas& AddCanvas(const std::string& name, int sortOrder = 0, Object* parent = nullptr) {
         Object& object = world.CreateObject(name, parent);

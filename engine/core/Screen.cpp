@@ -1,4 +1,4 @@
-#include "engine/scene/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 
 namespace hf {
 
-void Screen::SetSize(int width, int height) {
-    if (width < 1 || height < 1) {
+void Screen::SetSize(float width, float height) {
+    if (!(width >= 1 && height >= 1)) {
         Log::Error("screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused");
         return;
     }
