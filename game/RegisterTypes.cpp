@@ -35,6 +35,7 @@
 #include "game/UI/ShopScreen.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/Utility/Analytics.h"
 #include "game/Weapons/BaseWeapon.h"
 #include "game/Weapons/WeaponBooster.h"
 #include "game/Weapons/WeaponController.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
     ComponentRegistry::Register<UICloser>("UICloser");
     ComponentRegistry::Register<UIDisabler>("UIDisabler");
+    ComponentRegistry::Register<Analytics>("Analytics");
     ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
