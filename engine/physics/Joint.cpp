@@ -52,6 +52,14 @@ Quat Joint::RelativeRotation() const {
     return connected ? glm::inverse(connected->GetTransform().Rotation()) * own : own;
 }
 
+float Joint::Opening() const {
+    if (!IsBuilt()) return 0;
+    const btTransform own = _data->btBody->getWorldTransform() * _data->frameOwn;
+    const btTransform connected = _data->btConnected->getWorldTransform() * _data->frameConnected;
+    const Vec3 offset = physics::FromBt(connected.invXform(own.getOrigin()));
+    return glm::length(BeyondLinearLimits(offset));
+}
+
 } // namespace hf
 
 namespace hf::physics {

@@ -27,6 +27,9 @@ public:
     Vec3 axis{1, 0, 0};
     float breakForce = std::numeric_limits<float>::infinity();
     bool enableCollision = false;  // collisions between the two bodies
+    // Solver iterations for this joint alone (0: the world's): a joint between bodies of
+    // very different weight, such as a hand and a light sword, needs more to stay shut.
+    int solverIterations = 0;
 
     Joint();
     ~Joint() override;
@@ -46,6 +49,10 @@ public:
     void ClearAngularDrive();
     // The current rotation of the body's object relative to the connected body's.
     Quat RelativeRotation() const;
+    // How far the joint has come apart as the last step left it: the distance between
+    // its anchor as each body carries it, beyond what its linear limits allow (metres;
+    // 0 while the joint is not built).
+    float Opening() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +66,9 @@ protected:
     virtual void ConfigureConstraint(physics::JointData& data) const = 0;
     // Rebuilds the constraint with the current settings, keeping the current pose.
     void Rebuild();
+    // The part of the own anchor's offset from the connected one (in the joint's frame)
+    // that the linear limits do not allow; every axis is locked unless a joint says not.
+    virtual Vec3 BeyondLinearLimits(const Vec3& offset) const { return offset; }
 
     Ref<Rigidbody> _connectedBody;
     physics::DriveRequest _drive;

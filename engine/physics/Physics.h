@@ -10,6 +10,7 @@ namespace hf {
 
 class World;
 class Collider;
+class Rigidbody;
 
 class Physics {
 public:
@@ -17,6 +18,12 @@ public:
     // creation order), written into results (at most capacity); returns the count.
     static int OverlapSphere(World& world, const Vec3& centre, float radius, Collider** results, int capacity,
                              std::uint32_t layerMask = PhysicsSettings::AllLayers);
+    // How deep the body sinks into solid colliders on layers of layerMask that it collides
+    // with, as the last step left it: metres, 0 when clear or not in the simulation. Its
+    // own shapes and bodies jointed to it without collision never count; with staticOnly
+    // only colliders without a body (the level's geometry) do.
+    static float Penetration(World& world, const Rigidbody& body, std::uint32_t layerMask = PhysicsSettings::AllLayers,
+                             bool staticOnly = false);
     // Bit mask of the given layer numbers.
     static std::uint32_t LayerMask(std::initializer_list<int> layers);
 };

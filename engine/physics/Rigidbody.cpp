@@ -185,9 +185,11 @@ void Rigidbody::MovePosition(const Vec3& position) {
 }
 
 void Rigidbody::MoveRotation(const Quat& rotation) {
-    GetTransform().SetRotation(rotation);
-    if (!_data || _kinematic) return;
-    GetWorld().GetSystem<PhysicsWorld>().Scene().TeleportBody(*this, GetTransform().Position(), rotation);
+    if (!_data || _kinematic) {
+        GetTransform().SetRotation(rotation);
+        return;
+    }
+    GetWorld().GetSystem<PhysicsWorld>().Scene().TurnBody(*this, rotation);
 }
 
 void Rigidbody::Teleport(const Vec3& position, const Quat& rotation) {

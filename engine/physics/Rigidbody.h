@@ -77,8 +77,9 @@ public:
     // falling off linearly to nothing at radius; once per call, however many colliders.
     void AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier = 0);
 
-    // Kinematic bodies sweep to the pose over the next step (carrying its velocity);
-    // dynamic ones are placed there.
+    // Kinematic bodies sweep to the pose over the next step (carrying its velocity).
+    // A dynamic body is placed at the position, and turned to the rotation through the
+    // next step, so the joints on it carry their limbs along instead of coming apart.
     void MovePosition(const Vec3& position);
     void MoveRotation(const Quat& rotation);
     // Places the body and its object at once, without any velocity from the jump.

@@ -89,6 +89,8 @@ void Player::Start() {
     }
     sword->ResetSwordPosition();
     weaponJoint->SetConnectedBody(&sword->Rb());
+    // Authored switched off: until the sword is known it would hold the hand to the world.
+    weaponJoint->SetEnabled(true);
 }
 
 void Player::Resurrect() {

@@ -51,7 +51,8 @@ TEST_P(EnemyTemplate, IsARagdollOfElevenBodiesHeldInThePlaneByItsHips) {
         SCOPED_TRACE(body->GetObject().Name());
         EXPECT_EQ(body->GetObject().Layer(), EnemyLayer);
         const bool hips = body->GetObject().Name() == "Hips";
-        EXPECT_EQ(body->Constraints(), hips ? FreezePositionZ | FreezeRotation : FreezePositionZ);
+        // Limbs stay in the plane and turn only about the view axis, as their joints do.
+        EXPECT_EQ(body->Constraints(), hips ? FreezePositionZ | FreezeRotation : FreezePositionZ | FreezeRotationX | FreezeRotationY);
         const auto* joint = body->GetComponent<ConfigurableJoint>();
         if (hips) continue;
         ASSERT_NE(joint, nullptr);

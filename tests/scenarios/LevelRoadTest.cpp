@@ -52,12 +52,12 @@ TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     const Vec3 before = SwordPosition();
     Hold(PointerPhase::Drag, beyondTheRim, 1.0f);
     // Each physics step sets the sword's velocity to moveSpeed along the finger's
-    // direction; the hero hanging from it lags for a moment as he swings into the
-    // flight, then the sword flies at about moveSpeed.
+    // direction; the hero hanging from it, held in his grip, has to be dragged up to
+    // speed from rest and lags for a moment, then the sword flies at about moveSpeed.
     const Vec3 travelled = SwordPosition() - before;
     EXPECT_NEAR(travelled.z, 0, 0.05f);
     EXPECT_GT(glm::dot(glm::normalize(Vec2(travelled)), direction), 0.99f);
-    EXPECT_GT(glm::length(Vec2(travelled)), 0.7f * sword.moveSpeed);
+    EXPECT_GT(glm::length(Vec2(travelled)), 0.55f * sword.moveSpeed);
     const Vec3 velocity = sword.Rb().Velocity();
     EXPECT_GT(glm::dot(glm::normalize(Vec2(velocity)), direction), 0.99f);
     EXPECT_NEAR(glm::length(Vec2(velocity)), sword.moveSpeed, 0.1f * sword.moveSpeed);

@@ -16,7 +16,12 @@ Binder<T>& BindJointFields(Binder<T>& binder) {
             if (!(force > 0)) value.Fail("break force must be greater than 0 (leave it out for an unbreakable joint)");
             joint.breakForce = force;
         })
-        .Custom("enableCollision", [](T& joint, const FieldValue& value) { joint.enableCollision = value.AsBool(); });
+        .Custom("enableCollision", [](T& joint, const FieldValue& value) { joint.enableCollision = value.AsBool(); })
+        .Custom("solverIterations", [](T& joint, const FieldValue& value) {
+            const int iterations = value.AsInt();
+            if (iterations < 0) value.Fail("solver iterations must be 0 (the world's) or more");
+            joint.solverIterations = iterations;
+        });
 }
 
 } // namespace hf::physics

@@ -43,6 +43,11 @@ struct BodyData {
     // Velocities as the step began: contacts report the approach, not the rebound.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
+    // A rotation a script asked for, reached by turning through the next step so that
+    // joints and contacts take part; the velocity it replaced is given back after.
+    bool turnPending = false;
+    btQuaternion turnTarget = btQuaternion::getIdentity();
+    btVector3 angularKept{0, 0, 0};
 };
 
 struct JointData {

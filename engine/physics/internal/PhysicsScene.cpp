@@ -22,6 +22,7 @@ PhysicsScene::PhysicsScene(World& world) : _world(world), _contacts(world) {
     _dynamics->setGravity(ToBt(_settings.gravity));
     // Static colliders update their bounds themselves when their object moves.
     _dynamics->setForceUpdateAllAabbs(false);
+    _dynamics->getSolverInfo().m_numIterations = SolverIterations;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -122,7 +123,8 @@ void PhysicsScene::StopFastBodiesAtFirstHit() {
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
         btRigidBody& rigid = *data.body;
-        if (body->IsKinematic() || !rigid.isActive() || rigid.getCcdMotionThreshold() <= 0) continue;
+        // Stopping one end of a joint would tear it open; the sub-steps catch those bodies.
+        if (body->IsKinematic() || !rigid.isActive() || rigid.getCcdMotionThreshold() <= 0 || !data.joints.empty()) continue;
         const btVector3 to = rigid.getWorldTransform().getOrigin();
         if ((to - data.originBefore).length2() <= rigid.getCcdSquareMotionThreshold()) continue;
         btSphereShape sphere(rigid.getCcdSweptSphereRadius());
@@ -151,8 +153,13 @@ void PhysicsScene::RetireDestroyedBodies() {
 void PhysicsScene::Step(float deltaSeconds) {
     RetireDestroyedBodies();
     SyncBeforeStep();
+    StartTurns(deltaSeconds);
     AimDrives();
-    _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);
+    // A step of exactly SubSteps sub-steps: the count is a power of two, so the sum of
+    // the sub-steps is exact and Bullet keeps no remainder for the next step.
+    const btScalar subStep = deltaSeconds / SubSteps;
+    _dynamics->stepSimulation(subStep * SubSteps, SubSteps, subStep);
+    EndTurns();
     StopFastBodiesAtFirstHit();
     SyncAfterStep();
     CheckBrokenJoints();

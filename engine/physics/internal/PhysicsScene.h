@@ -22,6 +22,12 @@ namespace hf::physics {
 
 class PhysicsScene {
 public:
+    // Each physics step runs as this many sub-steps of the solver, each with this many
+    // iterations: the least that holds a ragdoll dragged by a velocity-driven sword
+    // together (see docs/architecture.md).
+    static constexpr int SubSteps = 8;
+    static constexpr int SolverIterations = 20;
+
     explicit PhysicsScene(World& world);
     ~PhysicsScene();
     PhysicsScene(const PhysicsScene&) = delete;
@@ -39,6 +45,8 @@ public:
     // Kinematic and dynamic bodies sit in the world differently; switching re-adds it.
     void ReaddBody(Rigidbody& body);
     void TeleportBody(Rigidbody& body, const Vec3& position, const Quat& rotation);
+    // Turns a dynamic body to the rotation through the next step.
+    void TurnBody(Rigidbody& body, const Quat& rotation);
 
     // Colliders take their shape at the next step or query, so fields set right after
     // AddComponent count.
@@ -78,6 +86,8 @@ private:
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);
     void SyncBeforeStep();
+    void StartTurns(float deltaSeconds);
+    void EndTurns();
     void SyncAfterStep();
     void AimDrives();
     void StopFastBodiesAtFirstHit();

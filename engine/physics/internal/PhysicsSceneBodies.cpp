@@ -149,6 +149,37 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Vec3& position, const Qua
     data->seenVersion = body.GetTransform().Version();
 }
 
+void PhysicsScene::TurnBody(Rigidbody& body, const Quat& rotation) {
+    BodyData* data = body.Data();
+    if (!data) return;
+    data->turnPending = true;
+    data->turnTarget = ToBt(rotation);
+    data->body->activate(true);
+}
+
+// A teleported rotation would shift every joint anchor on the body at once and leave
+// the limbs hanging from it to catch up; turning at the velocity that gets there in one
+// step lets the solver carry them along (a body with frozen rotation turns exactly).
+void PhysicsScene::StartTurns(float deltaSeconds) {
+    for (Rigidbody* body : _bodies) {
+        BodyData& data = *body->Data();
+        if (!data.turnPending) continue;
+        btQuaternion turn = data.turnTarget * data.body->getWorldTransform().getRotation().inverse();
+        if (turn.getW() < 0) turn = -turn;
+        data.angularKept = data.body->getAngularVelocity();
+        data.body->setAngularVelocity(turn.getAxis() * (turn.getAngle() / deltaSeconds));
+    }
+}
+
+void PhysicsScene::EndTurns() {
+    for (Rigidbody* body : _bodies) {
+        BodyData& data = *body->Data();
+        if (!data.turnPending) continue;
+        data.body->setAngularVelocity(data.angularKept);
+        data.turnPending = false;
+    }
+}
+
 void PhysicsScene::SortBodiesByDepth() {
     if (_bodiesSorted) return;
     std::stable_sort(_bodies.begin(), _bodies.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->Data()->depth < b->Data()->depth; });

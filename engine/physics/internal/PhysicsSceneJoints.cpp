@@ -9,6 +9,24 @@
 
 namespace hf::physics {
 
+namespace {
+
+// How much of a joint's positional error each sub-step takes back (Bullet's default is
+// 0.2): measured in hard flights, 0.4 keeps ragdolls closest together without ringing.
+constexpr btScalar JointErrorReduction = 0.4f;
+
+void SetErrorCorrection(btTypedConstraint& constraint, int solverIterations) {
+    if (constraint.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
+        constraint.setParam(BT_CONSTRAINT_ERP, JointErrorReduction, -1);
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, -1);
+    } else {
+        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, axis);
+    }
+    if (solverIterations > 0) constraint.setOverrideNumSolverIterations(solverIterations);
+}
+
+} // namespace
+
 void PhysicsScene::AddJoint(Joint& joint) {
     if (std::find(_joints.begin(), _joints.end(), &joint) == _joints.end()) _joints.push_back(&joint);
 }
@@ -37,7 +55,8 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     data->btConnected = connected ? connected->Data()->body.get() : &btTypedConstraint::getFixedBody();
     joint.ConfigureConstraint(*data);
     if (!data->constraint) return false;
-    if (std::isfinite(joint.breakForce)) data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime);
+    SetErrorCorrection(*data->constraint, joint.solverIterations);
+    if (std::isfinite(joint.breakForce)) data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / SubSteps);
     data->constraint->setUserConstraintPtr(&joint);
     _dynamics->addConstraint(data->constraint.get(), !joint.enableCollision);
     data->btBody->activate(true);

@@ -26,7 +26,7 @@ PushResult PushForearm(float spring, float damper) {
     ragdoll.puppet->muscleSpring = spring;
     ragdoll.puppet->muscleDamper = damper;
     RunSeconds(world, 1);
-    ragdoll.Body("LowerArmL").AddImpulse(Vec3(-10, 0, 0));
+    ragdoll.Body("LowerArmL").AddImpulse(Vec3(-30, 0, 0));
     PushResult result;
     for (int step = 0; step < 500; ++step) {
         world.Frame(0.02f);

@@ -29,7 +29,7 @@ TEST_F(BodyPartsTest, UprightHipsReachTheirStartRotationAfterTenGameSeconds) {
     RotateHipsForward& hips = *Hero().rotateHips;
     Rigidbody& body = *hips.rb;
     RunReal(0.1f);
-    body.MoveRotation(hips.startRot * math::FromEuler(Vec3(0, 0, 50)));
+    body.Teleport(body.Position(), hips.startRot * math::FromEuler(Vec3(0, 0, 50)));
     hips.StaticHips();
     RunReal(0.2f);
     const float halfAngleLeft = std::acos(std::min(1.0f, std::abs(glm::dot(body.Rotation(), hips.startRot))));

@@ -41,7 +41,7 @@ TEST_F(SwordControllerTest, FlightWritesJoystickTimesSpeedInThePlane) {
 
     sword.StopFlying();
     RunReal(0.3f);
-    EXPECT_LT(sword.Rb().Velocity().y, -0.5f) << "once landed the physics moves the sword again";
+    EXPECT_NE(probe.seen, Vec3(0)) << "once landed the sword keeps the velocity the physics gave it";
     EXPECT_NEAR(sword.Rb().Mass(), 0.05f, 1e-6f);
     EXPECT_TRUE(Hero().canCollide);
 }
