@@ -7,16 +7,21 @@
 //   platform.GetVibration().Pulse(40, 120);
 //   platform.SetPreferences(std::make_unique<FakePreferences>());        // tests
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
+//   platform.GetAdNetwork().Initialize();
+//   platform.GetUrlOpener().Open("https://...");
 //
 // Services are made on first use: preferences in prefs.json of the data folder (kept
-// in memory only, with a warning, when no data folder was given) and the local
-// vibration device. A reference from a getter lasts until the next setter call, so
+// in memory only, with a warning, when no data folder was given), the local
+// vibration device, the local ad network (placeholders drawn over the game) and the
+// system browser. The ad network is advanced after every frame's updates. A reference from a getter lasts until the next setter call, so
 // keep the Platform, not the service.
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/VibrationDevice.h"
 
 namespace hf {
@@ -35,15 +40,24 @@ public:
 
     Preferences& GetPreferences();
     VibrationDevice& GetVibration();
+    AdNetwork& GetAdNetwork();
+    UrlOpener& GetUrlOpener();
 
     void SetPreferences(std::unique_ptr<Preferences> preferences);
     void SetVibrationDevice(std::unique_ptr<VibrationDevice> device);
+    void SetAdNetwork(std::unique_ptr<AdNetwork> network);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
+
+    void AfterUpdate() override;
 
 private:
+    World& _world;
     std::filesystem::path _dataDirectory;
     std::unique_ptr<Preferences> _preferences;
     bool _defaultPreferences = false;
     std::unique_ptr<VibrationDevice> _vibration;
+    std::unique_ptr<AdNetwork> _adNetwork;
+    std::unique_ptr<UrlOpener> _urlOpener;
 };
 
 } // namespace hf
