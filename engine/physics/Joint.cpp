@@ -12,7 +12,7 @@ Joint::~Joint() = default;
 
 Rigidbody* Joint::Body() const { return GetComponent<Rigidbody>(); }
 
-bool Joint::IsBuilt() const { return _data && _data->constraint; }
+bool Joint::IsBuilt() const { return _data != nullptr; }
 
 void Joint::SetConnectedBody(Ref<Rigidbody> body) {
     _connectedBody = body;
@@ -33,21 +33,17 @@ void Joint::OnDisable() {
 }
 
 void Joint::SetAngularDrive(const Quat& target, float rate, float maxTorque) {
-    if (!_data) _data = std::make_unique<physics::JointData>();
     // Aiming happens at every step; Bullet needs telling only when the drive switches
     // on or changes strength.
-    const bool changed = !_data->driveOn || _data->driveTorque != maxTorque;
-    _data->driveOn = true;
-    _data->driveTarget = target;
-    _data->driveRate = rate;
-    _data->driveTorque = maxTorque;
-    if (changed && _data->scene) _data->scene->UpdateDrive(*_data);
+    const bool changed = !_drive.on || _drive.maxTorque != maxTorque;
+    _drive = {true, target, rate, maxTorque};
+    if (changed && _data) _data->scene->UpdateDrive(*this);
 }
 
 void Joint::ClearAngularDrive() {
-    if (!_data || !_data->driveOn) return;
-    _data->driveOn = false;
-    if (_data->scene) _data->scene->UpdateDrive(*_data);
+    if (!_drive.on) return;
+    _drive.on = false;
+    if (_data) _data->scene->UpdateDrive(*this);
 }
 
 Quat Joint::RelativeRotation() const {

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/DriveRequest.h"
 
 namespace hf {
 
@@ -60,7 +61,8 @@ protected:
     void Rebuild();
 
     Ref<Rigidbody> _connectedBody;
-    std::unique_ptr<physics::JointData> _data;
+    physics::DriveRequest _drive;
+    std::unique_ptr<physics::JointData> _data;  // while the constraint is built
 };
 
 } // namespace hf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "GameEvents.h"
 #include "GameValues.h"
@@ -9,6 +10,7 @@
 #include "Managers/UiManager.h"
 #include "ScreensController.h"
 #include "Settings/AdUnitSettings.h"
+#include "Utility/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -23,7 +25,7 @@ const std::string NoUnit;
 
 HF_COMPONENT(AdsController) { AdsController::DescribeFields(binder); }
 
-void AdsController::DescribeFields(Binder<AdsController>& binder) { binder.Field("adUnits", &AdsController::adUnits); }
+void AdsController::DescribeFields(Binder<AdsController>& binder) { binder.Field("adUnits", &AdsController::adUnits).Field("analytics", &AdsController::analytics); }
 
 float AdsController::RetryDelay(int failures) {
     return std::pow(2.0f, static_cast<float>(std::min(MaxRetryExponent, failures)));
@@ -283,9 +285,37 @@ void AdsController::TrackRateUs(const std::string& showReason, int rateResult) {
     Send(E_Prop_RateUs);
 }
 
-// TEMPORARY until the analytics service lands
-void AdsController::TrackAdWatch(const AdsData& data) { TrackShown("Ad Watch [ad_type: ", E_VideoAdsWatched, data); }
-bool AdsController::InternetAvailability() const { return true; }
-void AdsController::Send(const std::string& event) { sentForNow.push_back({event, _buffer}); }
+// Without a level-start record (or a link to the level analytics) the event carries
+// no level fields rather than invented ones.
+void AdsController::TrackAdWatch(const AdsData& data) {
+    const std::string connection = InternetAvailability() ? "True" : "False";
+    PrepareBuffer();
+    _buffer = {{EProp_AdType, data.Type()},
+               {EProp_Placement, data.Placement()},
+               {EProp_Result, data.Result()},
+               {EProp_Connection, connection}};
+    std::string levelText;
+    const std::optional<LevelData>* level = analytics ? &analytics->GetCurrentLevelData() : nullptr;
+    if (level && level->has_value()) {
+        const std::string number = std::to_string((*level)->Index());
+        const std::string type = (*level)->_LevelType() == LevelData::LevelType::normal ? "normal" : "";
+        _buffer.insert(_buffer.end(), {{EProp_LevelNumber, number},
+                                       {EProp_LevelName, "level_" + number},
+                                       {EProp_LevelCount, std::to_string((*level)->LevelCount())},
+                                       {EProp_LevelRandom, GameValues::GetRandomLevel() ? "1" : "0"},
+                                       {EProp_LevelType, type}});
+        for (std::size_t i = 4; i < _buffer.size(); ++i) levelText += "; " + _buffer[i].first + ": " + _buffer[i].second;
+    } else {
+        Log::Warning(analytics ? "Ad Watch before any level start: sent without level fields"
+                               : "AdsController has no analytics link: Ad Watch sent without level fields");
+    }
+    Log::Info("Ad Watch [ad_type: " + data.Type() + "; placement: " + data.Placement() + "; result: " + data.Result() +
+              "; connection: " + connection + levelText + ";]");
+    Send(E_VideoAdsWatched);
+}
+
+bool AdsController::InternetAvailability() const { return GetWorld().GetSystem<Platform>().IsNetworkReachable(); }
+
+void AdsController::Send(const std::string& event) { GetWorld().GetSystem<Platform>().GetAnalytics().ReportEvent(event, _buffer); }
 
 } // namespace hf::game

@@ -27,6 +27,7 @@
 #include "Utility/AdsData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/platform/MobileAnalytics.h"
 
 namespace hf {
 class AdNetwork;
@@ -39,6 +40,7 @@ struct AdSdkConfiguration;
 namespace hf::game {
 
 class AdUnitSettings;
+class Analytics;
 
 class AdsController : public Component {
 public:
@@ -75,6 +77,7 @@ public:
     static float RetryDelay(int failures);
 
     std::shared_ptr<AdUnitSettings> adUnits;  // content: the three unit identifiers
+    Ref<Analytics> analytics;                 // the scene's level analytics, for the watch event
 
     // ---- lifecycle
     void OnEnable() override;
@@ -96,7 +99,6 @@ public:
     int RetryAttempt() const { return retryAttempt; }
 
     static void DescribeFields(Binder<AdsController>& binder);
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sentForNow;  // TEMPORARY
 
 private:
     void Init();
@@ -149,7 +151,7 @@ private:
 
     static inline AdsData _currentData{"", "", "", false};
 
-    std::vector<std::pair<std::string, std::string>> _buffer;  // the event being built, in key order
+    AnalyticsParameters _buffer;  // the event being built, in key order
     int retryAttempt = 0;
     int bannerRetryAttempt = 0;
     float time = 0;

@@ -9,7 +9,9 @@
 #include "Managers/AdsController.h"
 #include "Managers/GameManager.h"
 #include "Settings/AdUnitSettings.h"
+#include "Utility/Analytics.h"
 #include "engine/platform/FakeAdNetwork.h"
+#include "engine/platform/RecordingMobileAnalytics.h"
 
 namespace hf::game::test {
 namespace {
@@ -45,6 +47,9 @@ protected:
         auto network = std::make_unique<FakeAdNetwork>();
         ads = network.get();
         world->GetSystem<Platform>().SetAdNetwork(std::move(network));
+        auto recording = std::make_unique<RecordingMobileAnalytics>();
+        events = recording.get();
+        world->GetSystem<Platform>().SetAnalytics(std::move(recording));
         CreateStore();
         auto units = std::make_shared<AdUnitSettings>();
         units->interstitialUnitId = Interstitial;
@@ -73,19 +78,22 @@ protected:
     }
     void PassGate() { Seconds(AdsController::IdleSecondsBeforeInterstitial + 0.1f); }
 
-    // The results of the reported events of one name, in order.
-    std::vector<std::string> Results(const std::string& event) const {
+    // The results of the reported events of one name, in order, from the given event on.
+    std::vector<std::string> Results(const std::string& event, std::size_t from = 0) const {
         std::vector<std::string> results;
-        for (const auto& [name, params] : controller->sentForNow)
-            if (name == event)
-                for (const auto& [key, value] : params)
+        for (std::size_t i = from; i < events->Events().size(); ++i)
+            if (const auto& sent = events->Events()[i]; sent.name == event)
+                for (const auto& [key, value] : sent.parameters)
                     if (key == "result") results.push_back(value);
         return results;
     }
-    std::vector<std::pair<std::string, std::string>> LastParams() const { return controller->sentForNow.back().second; }
-    std::size_t EventCount() const { return controller->sentForNow.size(); }
+    AnalyticsParameters LastParams() const { return events->Events().back().parameters; }
+    std::size_t EventCount() const { return events->Events().size(); }
+
+    void ReLink(Analytics& levelAnalytics) { controller->analytics = &levelAnalytics; }
 
     FakeAdNetwork* ads = nullptr;
+    RecordingMobileAnalytics* events = nullptr;
     AdsController* controller = nullptr;
     LevelSteps* steps = nullptr;
 };
@@ -252,7 +260,7 @@ TEST_F(AdsControllerTest, EachWayARewardedVideoEndsReportsItsOutcome) {
     ads->CompleteInitialize();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->sentForNow.clear();
+        const std::size_t from = EventCount();
         ads->CompleteLoad(AdFormat::Rewarded, Rewarded);
         GameEvents::ShowRewardedAd.Raise("get_weapon_for_free");
         const int loads = ads->LoadRequestCount(AdFormat::Rewarded);
@@ -260,8 +268,8 @@ TEST_F(AdsControllerTest, EachWayARewardedVideoEndsReportsItsOutcome) {
         if (c.click) ads->ClickShowing();
         if (c.pays) ads->RewardShowing(AdReward{"weapon", 1});
         ads->HideShowing();
-        EXPECT_EQ(Results("video_ads_started"), Strings{"start"});
-        EXPECT_EQ(Results("video_ads_watch"), c.watchResults);
+        EXPECT_EQ(Results("video_ads_started", from), Strings{"start"});
+        EXPECT_EQ(Results("video_ads_watch", from), c.watchResults);
         EXPECT_EQ(ads->LoadRequestCount(AdFormat::Rewarded), loads + 1);
     }
 }
@@ -321,9 +329,44 @@ TEST_F(AdsControllerTest, AFailedBannerIsHiddenAndCreatedAgainAfterTheBackOffNot
     EXPECT_EQ(ads->LoadRequestCount(AdFormat::Banner), 4);
 }
 
+TEST_F(AdsControllerTest, AWatchEventCarriesTheConfiguredLevelNumberOfTheLastLevelStart) {
+    Object& object = world->CreateObject("Analytics");
+    object.SetActive(false);
+    Analytics& levelAnalytics = object.AddComponent<Analytics>();
+    object.SetActive(true);
+    ReLink(levelAnalytics);
+    GameEvents::LevelStartAnalytic.Raise(LevelData(7, 3, LevelData::LevelType::normal, 0, LevelData::LevelResult::Undefined));
+    world->GetSystem<Platform>().SetNetworkReachability(NetworkReachability::NotReachable);
+    Ready();
+    PassGate();
+    GameEvents::RefreshWithInter.Raise();
+    ads->DisplayShowing();
+    ads->HideShowing();
+    EXPECT_EQ(LastParams(), (AnalyticsParameters{{"ad_type", "interstitial"}, {"placement", "level_finish"},
+                                                 {"result", "watched"}, {"connection", "False"},
+                                                 {"level_number", "7"}, {"level_name", "level_7"},
+                                                 {"level_count", "3"}, {"level_random", "0"}, {"level_type", "normal"}}));
+    EXPECT_EQ(log.Count(LogLevel::Info, "Ad Watch [ad_type: interstitial; placement: level_finish; result: watched; "
+                                        "connection: False; level_number: 7; level_name: level_7; level_count: 3; "
+                                        "level_random: 0; level_type: normal;]"),
+              1);
+}
+
+TEST_F(AdsControllerTest, AWatchEventWithoutALevelRecordStillRestartsTheTimer) {
+    Analytics::ResetCurrentLevelData();
+    Ready();
+    PassGate();
+    GameEvents::RefreshWithInter.Raise();
+    ads->DisplayShowing();
+    ads->HideShowing();
+    EXPECT_EQ(LastParams().size(), 4u);
+    EXPECT_FALSE(controller->InterstitialDue());
+}
+
 TEST_F(AdsControllerTest, TheRatingAnswerIsReportedWithItsReasonAndResult) {
     GameEvents::RateUsTrack.Raise("finish_periodic_level_6", 4);
-    EXPECT_EQ(controller->sentForNow.back().first, "rate_us");
+    EXPECT_EQ(events->Events().back().name, "rate_us");
+    EXPECT_EQ(events->Sends(), 0);  // unlike the level events, no buffer send
     EXPECT_EQ(LastParams(), (std::vector<std::pair<std::string, std::string>>{{"show_reason", "finish_periodic_level_6"},
                                                                                {"rate_result", "4"}}));
     EXPECT_EQ(log.Count(LogLevel::Info, "Rate Us [show_reason: finish_periodic_level_6; rate_result: 4]"), 1);
