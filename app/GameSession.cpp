@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "Data/PrefsSerialization.h"
-#include "GameValues.h"
+#include "game/Data/PrefsSerialization.h"
+#include "game/GameValues.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"

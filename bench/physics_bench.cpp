@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/engine/physics/RagdollFixture.h"
+#include "support/RagdollFixture.h"
 
 namespace {
 

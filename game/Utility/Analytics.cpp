@@ -1,7 +1,7 @@
-#include "Utility/Analytics.h"
+#include "game/Utility/Analytics.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,8 +18,6 @@ std::string Value(const AnalyticsParameters& buffer, const char* key) {
 }
 
 } // namespace
-
-HF_COMPONENT(Analytics) {}
 
 std::string Analytics::ResultName(LevelData::LevelResult result) {
     switch (result) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Data/LevelData.h"
+#include "game/Data/LevelData.h"
 #include "engine/core/Component.h"
 #include "engine/platform/MobileAnalytics.h"
 

@@ -10,7 +10,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/World.h"
-#include "engine/platform/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "support/LogCapture.h"
 
 namespace hf::test {

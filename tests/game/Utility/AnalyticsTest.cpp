@@ -2,9 +2,9 @@
 // time; the kept level-start record; the buffer sent after each event.
 #include <gtest/gtest.h>
 
-#include "GameEvents.h"
-#include "Utility/Analytics.h"
-#include "game/GameStateFixture.h"
+#include "game/GameEvents.h"
+#include "game/Utility/Analytics.h"
+#include "support/GameStateFixture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalVendorAnalytics.h"
 #include "engine/platform/RecordingMobileAnalytics.h"
