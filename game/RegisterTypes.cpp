@@ -1,19 +1,22 @@
-#include "game/RegisterTypes.h"
-
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/ConfigAsset.h"
 #include "game/BaseScreen.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/BaseEnemy.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Enemies/HealthBarFollow.h"
+#include "game/Enemies/JointController.h"
+#include "game/Finish.h"
+#include "game/FinishConfettiSound.h"
+#include "game/FinishDoor.h"
 #include "game/Follow.h"
 #include "game/GameValues.h"
 #include "game/LobbyScreen.h"
+#include "game/Managers/AdsController.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/LevelManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Managers/UiManager.h"
 #include "game/Player/CollisionDetection.h"
@@ -23,18 +26,27 @@
 #include "game/Player/Player.h"
 #include "game/Player/PlayerAnimator.h"
 #include "game/Player/RotateHipsForward.h"
+#include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/FloatingKey.h"
+#include "game/Props/FlyingCube.h"
+#include "game/RegisterTypes.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
+#include "game/Settings/AdUnitSettings.h"
 #include "game/Settings/GameSettingsData.h"
 #include "game/Settings/GlobalSettings.h"
+#include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
+#include "game/UI/FailScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
 #include "game/UI/ShopScreen.h"
+#include "game/UI/SoftCurrency.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
 #include "game/Weapons/BaseWeapon.h"
 #include "game/Weapons/WeaponBooster.h"
@@ -76,6 +88,19 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<WeaponController>("WeaponController");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<Finish>("Finish");
+    ComponentRegistry::Register<WinScreen>("WinScreen");
+    ComponentRegistry::Register<FailScreen>("FailScreen");
+    ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
+    ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
+    ComponentRegistry::Register<Sticker>("Sticker");
+    ComponentRegistry::Register<FloatingKey>("FloatingKey");
+    ComponentRegistry::Register<FlyingCube>("FlyingCube");
+    ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::Register<AdsController>("AdsController");
+    ComponentRegistry::Register<FinishDoor>("FinishDoor");
+    ComponentRegistry::Register<JointController>("JointController");
+    ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
     ConfigAssetRegistry::Register<LevelConfigs>("LevelConfigs");
     ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
@@ -84,6 +109,8 @@ void RegisterGameTypes() {
     ConfigAssetRegistry::Register<ScreensData>("ScreensData");
     ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
     ConfigAssetRegistry::Register<UiSettingsData>("UiSettingsData");
+    ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
+    ConfigAssetRegistry::Register<StorePageSettings>("StorePageSettings");
 }
 
 } // namespace hf::game

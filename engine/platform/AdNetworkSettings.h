@@ -20,6 +20,8 @@ public:
     float adSeconds = 5;       // real seconds of the placeholder's countdown
     std::shared_ptr<Template> placeholder;  // full-screen advertisement
     std::shared_ptr<Template> banner;       // bottom-centre banner
+
+    static void DescribeFields(Binder<AdNetworkSettings>& binder);
 };
 
 } // namespace hf

@@ -17,6 +17,7 @@ public:
     std::string bannerAdUnitId;
 
     static bool IsUnitId(const std::string& text);
+    static void DescribeFields(Binder<AdUnitSettings>& binder);
 };
 
 } // namespace hf::game

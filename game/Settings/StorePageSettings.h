@@ -10,6 +10,8 @@ namespace hf::game {
 class StorePageSettings : public ConfigAsset {
 public:
     std::string url;
+
+    static void DescribeFields(Binder<StorePageSettings>& binder);
 };
 
 } // namespace hf::game

@@ -35,6 +35,8 @@ public:
     void OnDisable() override;
     void Start() override;
 
+    static void DescribeFields(Binder<SoftCurrency>& binder);
+
 private:
     void RefreshText(int change);
     Routine CurrencyAnimation(int start, int change, float duration);
