@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/engine/physics/RagdollFixture.h"
+#include "support/RagdollFixture.h"
 
 namespace {
 

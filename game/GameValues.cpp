@@ -1,12 +1,12 @@
-#include "GameValues.h"
+#include "game/GameValues.h"
 
 #include <algorithm>
 
-#include "Configs/LevelConfigs.h"
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Data/PlayerDataText.h"
-#include "Data/PrefsSerialization.h"
-#include "GameEvents.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Data/PlayerDataText.h"
+#include "game/Data/PrefsSerialization.h"
+#include "game/GameEvents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,7 +14,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(GameValues) { binder.Field("levelList", &GameValues::levelList); }
+void GameValues::DescribeFields(Binder<GameValues>& binder) { binder.Field("levelList", &GameValues::levelList); }
 
 // ---- notices
 

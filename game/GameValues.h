@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "Configs/Weapons/WeaponType.h"
-#include "Data/DataSerialization.h"
-#include "Data/PlayerData.h"
+#include "game/Configs/Weapons/WeaponType.h"
+#include "game/Data/DataSerialization.h"
+#include "game/Data/PlayerData.h"
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Platform;
@@ -32,6 +33,7 @@ class WeaponDataConfig;
 
 class GameValues : public Component {
 public:
+    static void DescribeFields(Binder<GameValues>& binder);
     using LevelList = std::vector<std::shared_ptr<LevelConfig>>;
 
     // Content: the authored level list. The saved pool names its levels by their

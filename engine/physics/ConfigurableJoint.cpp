@@ -67,7 +67,7 @@ void ConfigurableJoint::SetLinearMotion(JointMotion x, JointMotion y, JointMotio
     _data->btConnected->activate(true);
 }
 
-HF_COMPONENT(ConfigurableJoint) {
+void ConfigurableJoint::DescribeFields(Binder<ConfigurableJoint>& binder) {
     physics::BindJointFields(binder)
         .Field("secondaryAxis", &ConfigurableJoint::secondaryAxis)
         .Enum("xMotion", &ConfigurableJoint::xMotion, MotionNames)

@@ -1,12 +1,10 @@
-#include "Managers/UiManager.h"
+#include "game/Managers/UiManager.h"
 
-#include "GameEvents.h"
-#include "ScreensController.h"
+#include "game/GameEvents.h"
+#include "game/ScreensController.h"
 #include "engine/core/Log.h"
 
 namespace hf::game {
-
-HF_COMPONENT(UiManager) { UiManager::DescribeFields(binder); }
 
 void UiManager::DescribeFields(Binder<UiManager>& binder) {
     binder.Field("screensController", &UiManager::screensController).Field("joystick", &UiManager::joystick);

@@ -1,14 +1,12 @@
-#include "Player/CollisionDetection.h"
+#include "game/Player/CollisionDetection.h"
 
-#include "GameEvents.h"
-#include "Player/Player.h"
+#include "game/GameEvents.h"
+#include "game/Player/Player.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game {
-
-HF_COMPONENT(CollisionDetection) {}
 
 void CollisionDetection::Awake() { rb = GetComponent<Rigidbody>(); }
 

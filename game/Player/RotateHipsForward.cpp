@@ -1,6 +1,6 @@
-#include "Player/RotateHipsForward.h"
+#include "game/Player/RotateHipsForward.h"
 
-#include "GameEvents.h"
+#include "game/GameEvents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -8,7 +8,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(RotateHipsForward) { binder.Field("rb", &RotateHipsForward::rb); }
+void RotateHipsForward::DescribeFields(Binder<RotateHipsForward>& binder) { binder.Field("rb", &RotateHipsForward::rb); }
 
 void RotateHipsForward::Awake() { startRot = GetTransform().Rotation(); }
 

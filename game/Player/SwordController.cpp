@@ -1,11 +1,11 @@
-#include "Player/SwordController.h"
+#include "game/Player/SwordController.h"
 
-#include "Creators/CharacterCreator.h"
-#include "GameEvents.h"
-#include "Player/Player.h"
-#include "Player/RotateHipsForward.h"
-#include "UI/ShopScreen.h"
-#include "Weapons/WeaponSound.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/GameEvents.h"
+#include "game/Player/Player.h"
+#include "game/Player/RotateHipsForward.h"
+#include "game/UI/ShopScreen.h"
+#include "game/Weapons/WeaponSound.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(SwordController) {
+void SwordController::DescribeFields(Binder<SwordController>& binder) {
     binder.Field("damage", &SwordController::damage)
         .Field("moveSpeed", &SwordController::moveSpeed)
         .Field("rb", &SwordController::rb)

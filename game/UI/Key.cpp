@@ -1,11 +1,11 @@
-#include "UI/Key.h"
+#include "game/UI/Key.h"
 
-#include "GameEvents.h"
-#include "Managers/SoundManager.h"
+#include "game/GameEvents.h"
+#include "game/Managers/SoundManager.h"
 
 namespace hf::game {
 
-HF_COMPONENT(Key) {
+void Key::DescribeFields(Binder<Key>& binder) {
     binder.Field("inactiveKey", &Key::inactiveKey)
         .Field("activeKey", &Key::activeKey)
         .Field("animator", &Key::animator)

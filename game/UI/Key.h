@@ -9,6 +9,7 @@ namespace hf::game {
 
 class Key : public Component {
 public:
+    static void DescribeFields(Binder<Key>& binder);
     static constexpr const char* PulseTrigger = "KeyPulse";
 
     Ref<Object> inactiveKey;

@@ -1,11 +1,11 @@
-#include "UI/LevelCounterText.h"
+#include "game/UI/LevelCounterText.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 
 namespace hf::game {
 
-HF_COMPONENT(LevelCounterText) {
+void LevelCounterText::DescribeFields(Binder<LevelCounterText>& binder) {
     binder.Field("preText", &LevelCounterText::preText).Field("levelText", &LevelCounterText::levelText);
 }
 

@@ -12,6 +12,7 @@ class LevelConfig;
 
 class LevelCounterText : public Component {
 public:
+    static void DescribeFields(Binder<LevelCounterText>& binder);
     std::string preText;  // any space before the number belongs here
     Ref<Label> levelText;
 

@@ -1,14 +1,12 @@
-#include "UI/ShopScreen.h"
+#include "game/UI/ShopScreen.h"
 
-#include "GameEvents.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/GameEvents.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
 #include "engine/core/World.h"
 #include "engine/ui/Tween.h"
 
 namespace hf::game {
-
-HF_COMPONENT(ShopScreen) { ShopScreen::DescribeFields(binder); }
 
 void ShopScreen::DescribeFields(Binder<ShopScreen>& binder) {
     BaseScreen::DescribeFields(binder);

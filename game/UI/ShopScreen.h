@@ -4,7 +4,7 @@
 // it: the shop button opens it, the close button, a take-off and HideShop close it;
 // Win, Fail and the rate-us dialog hide its whole canvas, and every new level shows
 // it again unless the recorded screen is Win, Fail or PopUp.
-#include "BaseScreen.h"
+#include "game/BaseScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,11 +1,11 @@
-#include "Weapons/WeaponController.h"
+#include "game/Weapons/WeaponController.h"
 
 #include <string>
 
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Configs/Weapons/WeaponDataConfigs.h"
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -13,7 +13,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(WeaponController) {
+void WeaponController::DescribeFields(Binder<WeaponController>& binder) {
     binder.Field("weaponDataConfigs", &WeaponController::weaponDataConfigs).Field("transform", &WeaponController::transform);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
 
@@ -14,6 +15,7 @@ class WeaponDataConfigs;
 
 class WeaponController : public Component {
 public:
+    static void DescribeFields(Binder<WeaponController>& binder);
     static WeaponController* Instance() { return _instance.Get(); }
 
     std::shared_ptr<WeaponDataConfigs> weaponDataConfigs;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class ParticleSystem;
@@ -19,6 +20,7 @@ class SwordController;
 
 class WeaponSwitcher : public Component {
 public:
+    static void DescribeFields(Binder<WeaponSwitcher>& binder);
     static WeaponSwitcher* Instance() { return _instance.Get(); }
     static constexpr int DoubleBladeWeapon = 5;  // balanced about its middle, not its hilt
 

@@ -1,10 +1,10 @@
-#include "Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
 
 #include "engine/assets/Template.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(WeaponDataConfig) {
+void WeaponDataConfig::DescribeFields(Binder<WeaponDataConfig>& binder) {
     binder.Field("id", &WeaponDataConfig::id)
         .Enum("weaponType", &WeaponDataConfig::weaponType, WeaponTypeNames)
         .Field("weaponPrefab", &WeaponDataConfig::weaponPrefab)

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Configs/Weapons/WeaponType.h"
+#include "game/Configs/Weapons/WeaponType.h"
 #include "engine/assets/ConfigAsset.h"
 
 namespace hf {
@@ -15,6 +15,7 @@ namespace hf::game {
 
 class WeaponDataConfig : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<WeaponDataConfig>& binder);
     std::string id;
     WeaponType weaponType = WeaponType::DefaultSword;
     std::shared_ptr<Template> weaponPrefab;  // the model the weapon controller builds

@@ -1,12 +1,12 @@
-#include "Player/Joystick/VariableJoystick.h"
+#include "game/Player/Joystick/VariableJoystick.h"
 
-#include "GameEvents.h"
-#include "Player/SwordController.h"
-#include "UI/ShopScreen.h"
+#include "game/GameEvents.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/ShopScreen.h"
 
 namespace hf::game {
 
-HF_COMPONENT(VariableJoystick) {
+void VariableJoystick::DescribeFields(Binder<VariableJoystick>& binder) {
     static const char* const typeNames[] = {"Fixed", "Floating", "Dynamic"};
     JoystickBase::DescribeFields(binder);
     binder.Field("moveThreshold", &VariableJoystick::moveThreshold)

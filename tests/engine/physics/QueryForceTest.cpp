@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsTestComponents.h"
-#include "engine/physics/RagdollFixture.h"
+#include "support/PhysicsTestComponents.h"
+#include "support/RagdollFixture.h"
 
 namespace hf::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
-#include "UI/ShopScreen.h"
+#include "support/ScreensFixture.h"
+#include "game/UI/ShopScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
 

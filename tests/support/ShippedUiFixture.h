@@ -3,10 +3,10 @@
 // level built), with a count of the hub's StartGame raises.
 #include <string>
 
-#include "GameEvents.h"
-#include "game/GameStateFixture.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/GameEvents.h"
+#include "support/GameStateFixture.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/UiSystem.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "BaseScreen.h"
-#include "GameEvents.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/BaseScreen.h"
+#include "game/GameEvents.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"

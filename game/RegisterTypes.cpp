@@ -1,0 +1,89 @@
+#include "game/RegisterTypes.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ConfigAsset.h"
+#include "game/BaseScreen.h"
+#include "game/Configs/LevelConfig.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/HealthBar.h"
+#include "game/Enemies/HealthBarFollow.h"
+#include "game/Follow.h"
+#include "game/GameValues.h"
+#include "game/LobbyScreen.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Managers/UiManager.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Player/HipsOffset.h"
+#include "game/Player/Joystick/VariableJoystick.h"
+#include "game/Player/MyJoystick.h"
+#include "game/Player/Player.h"
+#include "game/Player/PlayerAnimator.h"
+#include "game/Player/RotateHipsForward.h"
+#include "game/Player/SwordController.h"
+#include "game/ScreenData.h"
+#include "game/ScreensController.h"
+#include "game/ScreensData.h"
+#include "game/Settings/GameSettingsData.h"
+#include "game/Settings/GlobalSettings.h"
+#include "game/Settings/UiSettingsData.h"
+#include "game/UI/Key.h"
+#include "game/UI/LevelCounterText.h"
+#include "game/UI/ShopScreen.h"
+#include "game/UI/UICloser.h"
+#include "game/UI/UIDisabler.h"
+#include "game/Utility/Analytics.h"
+#include "game/Weapons/BaseWeapon.h"
+#include "game/Weapons/WeaponBooster.h"
+#include "game/Weapons/WeaponController.h"
+#include "game/Weapons/WeaponSound.h"
+#include "game/Weapons/WeaponSwitcher.h"
+
+namespace hf::game {
+
+void RegisterGameTypes() {
+    ComponentRegistry::Register<BaseScreen>("BaseScreen");
+    ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
+    ComponentRegistry::Register<HealthBar>("HealthBar");
+    ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
+    ComponentRegistry::Register<Follow>("Follow");
+    ComponentRegistry::Register<GameValues>("GameValues");
+    ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<HipsOffset>("HipsOffset");
+    ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
+    ComponentRegistry::Register<MyJoystick>("MyJoystick");
+    ComponentRegistry::Register<Player>("Player");
+    ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
+    ComponentRegistry::Register<SwordController>("SwordController");
+    ComponentRegistry::Register<ScreensController>("ScreensController");
+    ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
+    ComponentRegistry::Register<Key>("Key");
+    ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
+    ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    ComponentRegistry::Register<UICloser>("UICloser");
+    ComponentRegistry::Register<UIDisabler>("UIDisabler");
+    ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
+    ComponentRegistry::Register<WeaponController>("WeaponController");
+    ComponentRegistry::Register<WeaponSound>("WeaponSound");
+    ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
+    ConfigAssetRegistry::Register<LevelConfigs>("LevelConfigs");
+    ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
+    ConfigAssetRegistry::Register<WeaponDataConfigs>("WeaponDataConfigs");
+    ConfigAssetRegistry::Register<ScreenData>("ScreenData");
+    ConfigAssetRegistry::Register<ScreensData>("ScreensData");
+    ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
+    ConfigAssetRegistry::Register<UiSettingsData>("UiSettingsData");
+}
+
+} // namespace hf::game
