@@ -1,0 +1,29 @@
+#include "Finish.h"
+
+#include "GameEvents.h"
+#include "Player/CollisionDetection.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+
+namespace hf::game {
+
+HF_COMPONENT(Finish) { Finish::DescribeFields(binder); }
+
+void Finish::DescribeFields(Binder<Finish>& binder) {
+    binder.Field("confetti", &Finish::confetti).Field("time", &Finish::time);
+}
+
+void Finish::OnTriggerEnter(Collider& other) {
+    if (finished || !other.GetObject().GetComponent<CollisionDetection>()) return;
+    finished = true;
+    GameEvents::FinishAnimation.Raise();
+    if (confetti) confetti->SetActive(true);
+    StartRoutine(WaitToFinish());
+}
+
+Routine Finish::WaitToFinish() {
+    co_await WaitSeconds(time);
+    GameEvents::Win.Raise();
+}
+
+} // namespace hf::game

@@ -1,0 +1,31 @@
+#include "FinishConfettiSound.h"
+
+#include "Managers/SoundManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+
+namespace hf::game {
+
+HF_COMPONENT(FinishConfettiSound) { FinishConfettiSound::DescribeFields(binder); }
+
+void FinishConfettiSound::DescribeFields(Binder<FinishConfettiSound>& binder) {
+    binder.Field("audioSource", &FinishConfettiSound::audioSource);
+}
+
+void FinishConfettiSound::OnEnable() {
+    Play();
+    StartRoutine(LoopConfettiSound());
+}
+
+void FinishConfettiSound::Play() {
+    if (SoundManager::SoundOn() && audioSource) audioSource->Play();
+}
+
+Routine FinishConfettiSound::LoopConfettiSound() {
+    while (true) {
+        co_await WaitSeconds(LoopSeconds);
+        Play();
+    }
+}
+
+} // namespace hf::game
