@@ -1,3 +1,7 @@
+#include "game/RegisterTypes.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ConfigAsset.h"
 #include "game/BaseScreen.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
@@ -30,7 +34,6 @@
 #include "game/Player/SwordController.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
-#include "game/RegisterTypes.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -57,60 +60,60 @@
 namespace hf::game {
 
 void RegisterGameTypes() {
+    ComponentRegistry::Register<AdsController>("AdsController");
+    ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
+    ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
+    ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<FailScreen>("FailScreen");
+    ComponentRegistry::Register<Finish>("Finish");
+    ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
+    ComponentRegistry::Register<FinishDoor>("FinishDoor");
+    ComponentRegistry::Register<FloatingKey>("FloatingKey");
+    ComponentRegistry::Register<FlyingCube>("FlyingCube");
+    ComponentRegistry::Register<Follow>("Follow");
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<GameValues>("GameValues");
+    ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
-    ComponentRegistry::Register<Follow>("Follow");
-    ComponentRegistry::Register<GameValues>("GameValues");
-    ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
-    ComponentRegistry::Register<GameManager>("GameManager");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<UiManager>("UiManager");
-    ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
-    ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
+    ComponentRegistry::Register<JointController>("JointController");
+    ComponentRegistry::Register<Key>("Key");
+    ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
+    ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
-    ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<ScreensController>("ScreensController");
-    ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
-    ComponentRegistry::Register<Key>("Key");
-    ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Sticker>("Sticker");
+    ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
     ComponentRegistry::Register<UIDisabler>("UIDisabler");
-    ComponentRegistry::Register<Analytics>("Analytics");
-    ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
-    ComponentRegistry::Register<Finish>("Finish");
     ComponentRegistry::Register<WinScreen>("WinScreen");
-    ComponentRegistry::Register<FailScreen>("FailScreen");
-    ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
-    ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
-    ComponentRegistry::Register<Sticker>("Sticker");
-    ComponentRegistry::Register<FloatingKey>("FloatingKey");
-    ComponentRegistry::Register<FlyingCube>("FlyingCube");
-    ComponentRegistry::Register<LevelManager>("LevelManager");
-    ComponentRegistry::Register<AdsController>("AdsController");
-    ComponentRegistry::Register<FinishDoor>("FinishDoor");
-    ComponentRegistry::Register<JointController>("JointController");
-    ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
+    ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
+    ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
     ConfigAssetRegistry::Register<LevelConfigs>("LevelConfigs");
-    ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
-    ConfigAssetRegistry::Register<WeaponDataConfigs>("WeaponDataConfigs");
     ConfigAssetRegistry::Register<ScreenData>("ScreenData");
     ConfigAssetRegistry::Register<ScreensData>("ScreensData");
-    ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
-    ConfigAssetRegistry::Register<UiSettingsData>("UiSettingsData");
-    ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
     ConfigAssetRegistry::Register<StorePageSettings>("StorePageSettings");
+    ConfigAssetRegistry::Register<UiSettingsData>("UiSettingsData");
+    ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
+    ConfigAssetRegistry::Register<WeaponDataConfigs>("WeaponDataConfigs");
 }
 
 } // namespace hf::game

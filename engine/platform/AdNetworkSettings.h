@@ -13,6 +13,7 @@ class Template;
 
 class AdNetworkSettings : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<AdNetworkSettings>& binder);
     static constexpr const char* Path = "settings/AdNetwork.json";
 
     bool failLoads = false;
@@ -20,8 +21,6 @@ public:
     float adSeconds = 5;       // real seconds of the placeholder's countdown
     std::shared_ptr<Template> placeholder;  // full-screen advertisement
     std::shared_ptr<Template> banner;       // bottom-centre banner
-
-    static void DescribeFields(Binder<AdNetworkSettings>& binder);
 };
 
 } // namespace hf

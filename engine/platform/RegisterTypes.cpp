@@ -5,6 +5,8 @@
 
 namespace hf {
 
-void RegisterPlatformTypes() { ConfigAssetRegistry::Register<AdNetworkSettings>("AdNetworkSettings"); }
+void RegisterPlatformTypes() {
+    ConfigAssetRegistry::Register<AdNetworkSettings>("AdNetworkSettings");
+}
 
 } // namespace hf

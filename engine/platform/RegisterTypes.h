@@ -2,7 +2,7 @@
 
 namespace hf {
 
-// Teaches content the platform's configuration assets (the local ad network's settings).
+// Teaches content the types of this module: what templates and assets may name.
 void RegisterPlatformTypes();
 
 } // namespace hf

@@ -10,6 +10,7 @@ namespace hf::game {
 
 class AdUnitSettings : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<AdUnitSettings>& binder);
     static constexpr int IdLength = 16;
 
     std::string interstitialUnitId;
@@ -17,7 +18,6 @@ public:
     std::string bannerAdUnitId;
 
     static bool IsUnitId(const std::string& text);
-    static void DescribeFields(Binder<AdUnitSettings>& binder);
 };
 
 } // namespace hf::game

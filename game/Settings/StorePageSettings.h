@@ -9,9 +9,8 @@ namespace hf::game {
 
 class StorePageSettings : public ConfigAsset {
 public:
-    std::string url;
-
     static void DescribeFields(Binder<StorePageSettings>& binder);
+    std::string url;
 };
 
 } // namespace hf::game

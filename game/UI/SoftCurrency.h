@@ -19,6 +19,7 @@ namespace hf::game {
 
 class SoftCurrency : public Component {
 public:
+    static void DescribeFields(Binder<SoftCurrency>& binder);
     static constexpr float CountSeconds = 2.0f;
 
     static Ref<SoftCurrency> Instance() { return _instance; }
@@ -34,8 +35,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-
-    static void DescribeFields(Binder<SoftCurrency>& binder);
 
 private:
     void RefreshText(int change);
