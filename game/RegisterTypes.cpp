@@ -1,8 +1,7 @@
-#include "game/RegisterTypes.h"
+#include "game/BaseScreen.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
-#include "game/BaseScreen.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
 #include "game/Configs/Weapons/WeaponDataConfig.h"
@@ -34,6 +33,7 @@
 #include "game/Player/SwordController.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
+#include "game/RegisterTypes.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -43,12 +43,18 @@
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
 #include "game/UI/FailScreen.h"
+#include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
+#include "game/UI/NoThanksButtonFade.h"
+#include "game/UI/PopUpScreen.h"
+#include "game/UI/RateUsScreen.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
+#include "game/UI/StarButton.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WeaponItem.h"
 #include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
 #include "game/Weapons/BaseWeapon.h"
@@ -80,19 +86,24 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
+    ComponentRegistry::Register<InGameScreen>("InGameScreen");
     ComponentRegistry::Register<JointController>("JointController");
     ComponentRegistry::Register<Key>("Key");
     ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<LevelManager>("LevelManager");
     ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
+    ComponentRegistry::Register<NoThanksButtonFade>("NoThanksButtonFade");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<PopUpScreen>("PopUpScreen");
+    ComponentRegistry::Register<RateUsScreen>("RateUsScreen");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
     ComponentRegistry::Register<ScreensController>("ScreensController");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
     ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
     ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<StarButton>("StarButton");
     ComponentRegistry::Register<Sticker>("Sticker");
     ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
@@ -101,6 +112,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
