@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Screen.h"
@@ -30,6 +31,7 @@ void GameSession::Boot() {
     const std::shared_ptr<Template> boot = assets.Load<Template>(BootScene);
     if (!boot) throw ContentError(std::string(BootScene) + ": missing (looked in " + assets.Root().string() + ")");
     _world->Instantiate(*boot);
+    _world->GetSystem<StartupHooks>().SceneLoaded();
 }
 
 void GameSession::Frame(float realDeltaSeconds) { _world->Frame(realDeltaSeconds); }

@@ -9,14 +9,22 @@
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
 //
 // Services are made on first use: preferences in prefs.json of the data folder (kept
-// in memory only, with a warning, when no data folder was given) and the local
-// vibration device. A reference from a getter lasts until the next setter call, so
+// in memory only, with a warning, when no data folder was given), the local
+// vibration device, social SDK and cloud analytics.
+//
+// Work handed over from other threads (RunOnMainThread) runs at the start of the next
+// frame, before anything else of that frame. A reference from a getter lasts until the next setter call, so
 // keep the Platform, not the service.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/CloudAnalytics.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SocialSdk.h"
 #include "engine/platform/VibrationDevice.h"
 
 namespace hf {
@@ -39,11 +47,32 @@ public:
     void SetPreferences(std::unique_ptr<Preferences> preferences);
     void SetVibrationDevice(std::unique_ptr<VibrationDevice> device);
 
+    SocialSdk& GetSocialSdk();
+    CloudAnalytics& GetCloudAnalytics();
+    void SetSocialSdk(std::unique_ptr<SocialSdk> sdk);
+    void SetCloudAnalytics(std::unique_ptr<CloudAnalytics> analytics);
+
+    // Frames a second the front end aims at; 0 (the default) leaves it to the front end.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond);
+
+    // Thread-safe: `work` runs on the main thread at the start of the next frame.
+    void RunOnMainThread(std::function<void()> work);
+
+    void ProcessInput() override;
+
 private:
+    // Declared first so it outlives the services, whose worker threads may still post.
+    std::mutex _mainThreadMutex;
+    std::vector<std::function<void()>> _mainThreadWork;
+
     std::filesystem::path _dataDirectory;
     std::unique_ptr<Preferences> _preferences;
     bool _defaultPreferences = false;
     std::unique_ptr<VibrationDevice> _vibration;
+    std::unique_ptr<SocialSdk> _socialSdk;
+    std::unique_ptr<CloudAnalytics> _cloudAnalytics;
+    int _targetFrameRate = 0;
 };
 
 } // namespace hf
