@@ -14,6 +14,7 @@
 #include "Player/RotateHipsForward.h"
 #include "Player/SwordController.h"
 #include "UI/UIDisabler.h"
+#include "Utility/GameTimeScale.h"
 #include "Utility/RandomClip.h"
 #include "Weapons/WeaponSwitcher.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -147,7 +148,7 @@ void Player::Kill() {
 void Player::ResetPlayer() {
     finished = false;
     puppet->SetState(PuppetState::Alive);
-    GetTime().timeScale = 1;
+    GameTimeScale::Set(GetTime(), 1);
     health = startingHealth;
     if (healthBar) {
         healthBar->UpdateHealthBar(static_cast<float>(startingHealth), static_cast<float>(startingHealth), PlayerBarHideDelay);
