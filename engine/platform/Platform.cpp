@@ -5,13 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/LocalCloudAnalytics.h"
+#include "engine/platform/LocalMobileAnalytics.h"
 #include "engine/platform/LocalSocialSdk.h"
+#include "engine/platform/LocalVendorAnalytics.h"
+#include "engine/platform/RecordingMobileAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
+#include "engine/platform/SystemUrlOpener.h"
 
 namespace hf {
 
-Platform::Platform(World&) {}
+Platform::Platform(World& world) : _world(world) {}
 
 Platform::~Platform() = default;
 
@@ -36,6 +41,33 @@ Preferences& Platform::GetPreferences() {
 VibrationDevice& Platform::GetVibration() {
     if (!_vibration) _vibration = std::make_unique<LocalVibrationDevice>();
     return *_vibration;
+}
+
+MobileAnalytics& Platform::GetAnalytics() {
+    if (!_analytics) {
+        if (_dataDirectory.empty()) {
+            Log::Warning("no data folder given: analytics events are kept in memory only");
+            _analytics = std::make_unique<RecordingMobileAnalytics>();
+        } else {
+            _analytics = std::make_unique<LocalMobileAnalytics>(_dataDirectory);
+        }
+    }
+    return *_analytics;
+}
+
+VendorAnalytics& Platform::GetVendorAnalytics() {
+    if (!_vendor) _vendor = std::make_unique<LocalVendorAnalytics>();
+    return *_vendor;
+}
+
+void Platform::ProcessInput() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::lock_guard lock(_mainThreadMutex);
+        due.swap(_mainThreadWork);
+    }
+    for (auto& work : due) work();
+    if (auto* local = dynamic_cast<LocalVendorAnalytics*>(_vendor.get())) local->Complete();
 }
 
 void Platform::SetPreferences(std::unique_ptr<Preferences> preferences) {
@@ -73,13 +105,30 @@ void Platform::RunOnMainThread(std::function<void()> work) {
     _mainThreadWork.push_back(std::move(work));
 }
 
-void Platform::ProcessInput() {
-    std::vector<std::function<void()>> due;
-    {
-        const std::lock_guard lock(_mainThreadMutex);
-        due.swap(_mainThreadWork);
-    }
-    for (auto& work : due) work();
+void Platform::SetAnalytics(std::unique_ptr<MobileAnalytics> analytics) { _analytics = std::move(analytics); }
+
+void Platform::SetVendorAnalytics(std::unique_ptr<VendorAnalytics> vendor) { _vendor = std::move(vendor); }
+
+} // namespace hf
+
+namespace hf {
+
+AdNetwork& Platform::GetAdNetwork() {
+    if (!_adNetwork) _adNetwork = std::make_unique<LocalAdNetwork>(_world);
+    return *_adNetwork;
+}
+
+UrlOpener& Platform::GetUrlOpener() {
+    if (!_urlOpener) _urlOpener = std::make_unique<SystemUrlOpener>();
+    return *_urlOpener;
+}
+
+void Platform::SetAdNetwork(std::unique_ptr<AdNetwork> network) { _adNetwork = std::move(network); }
+
+void Platform::SetUrlOpener(std::unique_ptr<UrlOpener> opener) { _urlOpener = std::move(opener); }
+
+void Platform::AfterUpdate() {
+    if (_adNetwork) _adNetwork->Update();
 }
 
 } // namespace hf

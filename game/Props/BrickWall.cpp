@@ -1,13 +1,13 @@
-#include "Props/BrickWall.h"
+#include "game/Props/BrickWall.h"
 
-#include "Managers/SoundManager.h"
+#include "game/Managers/SoundManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 
 namespace hf::game {
 
-HF_COMPONENT(BrickWall) {
+void BrickWall::DescribeFields(Binder<BrickWall>& binder) {
     binder.Field("soundDelay", &BrickWall::soundDelay).Field("audioSource", &BrickWall::audioSource);
 }
 

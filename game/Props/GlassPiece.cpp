@@ -1,15 +1,16 @@
-#include "Props/GlassPiece.h"
+#include "game/Props/GlassPiece.h"
 
-#include "Player/CollisionDetection.h"
-#include "Player/SwordController.h"
-#include "Props/GlassWall.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Player/SwordController.h"
+#include "game/Props/GlassWall.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Contact.h"
 
 namespace hf::game {
 
-HF_COMPONENT(GlassPiece) { binder.Field("glassWall", &GlassPiece::glassWall); }
+void GlassPiece::DescribeFields(Binder<GlassPiece>& binder) {
+    binder.Field("glassWall", &GlassPiece::glassWall); }
 
 void GlassPiece::Awake() { glassWall = GetComponentInParent<GlassWall>(); }
 

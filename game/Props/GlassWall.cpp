@@ -1,8 +1,8 @@
-#include "Props/GlassWall.h"
+#include "game/Props/GlassWall.h"
 
-#include "Managers/SoundManager.h"
-#include "Player/CollisionDetection.h"
-#include "Player/SwordController.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Player/SwordController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +14,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(GlassWall) {
+void GlassWall::DescribeFields(Binder<GlassWall>& binder) {
     binder.Field("glassSoundDelay", &GlassWall::glassSoundDelay)
         .Field("collider", &GlassWall::collider)
         .Field("rbs", &GlassWall::rbs)

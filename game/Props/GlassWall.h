@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace hf {
@@ -19,6 +20,8 @@ namespace hf::game {
 
 class GlassWall : public Component {
 public:
+    static void DescribeFields(Binder<GlassWall>& binder);
+
     float glassSoundDelay = 0.5f;
     Ref<Collider> collider;                // the intact pane's
     std::vector<Ref<Rigidbody>> rbs;       // the shards', kinematic until the break

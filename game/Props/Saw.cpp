@@ -1,12 +1,9 @@
-#include "Props/Saw.h"
+#include "game/Props/Saw.h"
 
-#include "Player/CollisionDetection.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "game/Player/CollisionDetection.h"
 #include "engine/physics/Contact.h"
 
 namespace hf::game {
-
-HF_COMPONENT(Saw) {}
 
 void Saw::OnContactBegin(const Contact& contact) {
     if (!contact.otherObject) return;

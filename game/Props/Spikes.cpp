@@ -1,12 +1,9 @@
-#include "Props/Spikes.h"
+#include "game/Props/Spikes.h"
 
-#include "Player/CollisionDetection.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "game/Player/CollisionDetection.h"
 #include "engine/physics/Contact.h"
 
 namespace hf::game {
-
-HF_COMPONENT(Spikes) {}
 
 void Spikes::OnContactBegin(const Contact& contact) {
     if (!contact.otherObject) return;

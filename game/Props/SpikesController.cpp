@@ -1,11 +1,11 @@
-#include "Props/SpikesController.h"
+#include "game/Props/SpikesController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
 
-HF_COMPONENT(SpikesController) {
+void SpikesController::DescribeFields(Binder<SpikesController>& binder) {
     binder.Field("animationSpeed", &SpikesController::animationSpeed)
         .Field("outTime", &SpikesController::outTime)
         .Field("inTime", &SpikesController::inTime)

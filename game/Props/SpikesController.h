@@ -3,6 +3,7 @@
 // seconds of game time the animator is switched on, then "SpikesIn" follows every
 // `inTime` + 1 and "SpikesOut" every `outTime` + 1 seconds of real time, in turn, so
 // slow motion does not change the rhythm. The chain ends with the object.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace hf {
@@ -13,6 +14,8 @@ namespace hf::game {
 
 class SpikesController : public Component {
 public:
+    static void DescribeFields(Binder<SpikesController>& binder);
+
     float animationSpeed = 0;
     float outTime = 0;
     float inTime = 0;

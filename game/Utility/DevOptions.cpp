@@ -1,16 +1,14 @@
-#include "Utility/DevOptions.h"
+#include "game/Utility/DevOptions.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Player/SwordController.h"
-#include "UI/UIDisabler.h"
-#include "engine/core/StartupHooks.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanelRegistry.h"
 
 namespace hf::game {
 
-[[maybe_unused]] static const bool registeredStartup = (StartupHooks::Add(&DevOptions::OnStartup), true);
 
 DevOptions& DevOptions::Current() {
     static DevOptions options;

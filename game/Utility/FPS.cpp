@@ -1,4 +1,4 @@
-#include "Utility/FPS.h"
+#include "game/Utility/FPS.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace hf::game {
 
-HF_COMPONENT(FPS) { binder.Field("text", &FPS::text); }
+void FPS::DescribeFields(Binder<FPS>& binder) {
+    binder.Field("text", &FPS::text); }
 
 void FPS::Awake() { GetWorld().GetSystem<Platform>().SetTargetFrameRate(TargetFrameRate); }
 

@@ -3,6 +3,7 @@
 // the mean of the per-frame whole rates (1 / real frame time, truncated) over windows
 // of at least 0.3 s of game time, halves rounded to even. A frame of no real time has
 // no rate and is left out.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace hf {
@@ -13,6 +14,8 @@ namespace hf::game {
 
 class FPS : public Component {
 public:
+    static void DescribeFields(Binder<FPS>& binder);
+
     static constexpr int TargetFrameRate = 60;
     static constexpr float Window = 0.3f;
 

@@ -1,4 +1,4 @@
-#include "Utility/GameTimeScale.h"
+#include "game/Utility/GameTimeScale.h"
 
 #include "engine/core/Time.h"
 

@@ -1,14 +1,11 @@
-#include "Utility/SocialSdkInitialize.h"
+#include "game/Utility/SocialSdkInitialize.h"
 
-#include "Utility/GameTimeScale.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "game/Utility/GameTimeScale.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game {
-
-HF_COMPONENT(SocialSdkInitialize) {}
 
 void SocialSdkInitialize::Awake() { Init(); }
 

@@ -1,15 +1,12 @@
-#include "Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
+#include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
 
 #include <string>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game {
-
-HF_COMPONENT(CloudAnalyticsInitializer) {}
 
 // The platform outlives the SDK's worker threads, so the worker may hand over through it.
 void CloudAnalyticsInitializer::Start() {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/assets/BindProbe.h"
+#include "support/BindProbe.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -11,7 +11,7 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalCloudAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
-#include "engine/platform/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 namespace hf {
 namespace {

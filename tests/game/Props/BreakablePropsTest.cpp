@@ -1,10 +1,10 @@
-#include "Props/BrickWall.h"
-#include "Props/GlassPiece.h"
-#include "Props/GlassWall.h"
+#include "game/Props/BrickWall.h"
+#include "game/Props/GlassPiece.h"
+#include "game/Props/GlassWall.h"
 
 #include <gtest/gtest.h>
 
-#include "game/Props/PropsFixture.h"
+#include "support/PropsFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/MeshRenderer.h"

@@ -1,10 +1,10 @@
-#include "Props/Saw.h"
-#include "Props/Spikes.h"
-#include "Props/SpikesController.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
+#include "game/Props/SpikesController.h"
 
 #include <gtest/gtest.h>
 
-#include "game/Props/PropsFixture.h"
+#include "support/PropsFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 

@@ -1,12 +1,12 @@
-#include "Utility/DevOptions.h"
-#include "Utility/FPS.h"
+#include "game/Utility/DevOptions.h"
+#include "game/Utility/FPS.h"
 
 #include <gtest/gtest.h>
 
-#include "GameEvents.h"
-#include "game/GameStateFixture.h"
-#include "Player/SwordController.h"
-#include "UI/UIDisabler.h"
+#include "game/GameEvents.h"
+#include "support/GameStateFixture.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/platform/DebugPanelRegistry.h"
 #include "engine/ui/Label.h"

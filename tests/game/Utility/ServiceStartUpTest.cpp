@@ -1,6 +1,6 @@
-#include "Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
-#include "Utility/GameTimeScale.h"
-#include "Utility/SocialSdkInitialize.h"
+#include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
+#include "game/Utility/GameTimeScale.h"
+#include "game/Utility/SocialSdkInitialize.h"
 
 #include <gtest/gtest.h>
 
