@@ -1,5 +1,5 @@
 #pragma once
-// Parses `hiltfall [--headless | --screenshot FILE] [--frames N] [--input FILE] [--seed N]
+// Parses `hiltfall [--headless | --screenshot FILE | --check] [--frames N] [--input FILE] [--seed N]
 // [--data-dir DIR] [--content DIR]`.
 // A refusal is one line naming the option; the caller exits with code 2.
 #include <functional>
