@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/platform/NetworkReachability.h"
+
 namespace hf::app {
 
 struct AppOptions {
@@ -19,6 +21,9 @@ struct AppOptions {
     std::filesystem::path contentDir;    // empty: the content folder of the source tree
     std::filesystem::path inputScript;   // empty: no scripted pointer events
     std::filesystem::path screenshot;    // empty: play in the window instead
+    std::filesystem::path recordFile;    // empty: the window's pointer events are not recorded
+    std::optional<int> startLevel;       // 1-based: a fresh record positioned at that level
+    NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     int FrameCount() const { return frames.value_or(screenshot.empty() ? HeadlessFrames : ScreenshotFrames); }
 };

@@ -18,6 +18,11 @@ std::optional<I> ParseInteger(const std::string& text, I min, I max) {
     return static_cast<I>(value);
 }
 
+CommandLine::Environment WithProcessDefault(const CommandLine::Environment& environment) {
+    if (environment) return environment;
+    return [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
+}
+
 } // namespace
 
 const std::vector<CommandLine::Option>& CommandLine::Options() {
@@ -56,6 +61,26 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.screenshot = value;
              return std::string();
          }},
+        {"--record", true,
+         [](AppOptions& o, const std::string& value) {
+             if (value.empty()) return std::string("--record needs a file name");
+             o.recordFile = value;
+             return std::string();
+         }},
+        {"--level", true,
+         [](AppOptions& o, const std::string& value) {
+             auto level = ParseInteger<int>(value, 1, 9999);
+             if (!level) return "--level needs a level number from 1 to 9999, got '" + value + "'";
+             o.startLevel = *level;
+             return std::string();
+         }},
+        {"--network", true,
+         [](AppOptions& o, const std::string& value) {
+             auto network = ParseNetworkReachability(value);
+             if (!network) return "--network needs none, carrier or local, got '" + value + "'";
+             o.network = *network;
+             return std::string();
+         }},
         {"--content", true,
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_directory(value)) return "--content needs an existing folder, got '" + value + "'";
@@ -68,6 +93,15 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments, const Environment& environment) {
     Result result;
+    const Environment lookup = WithProcessDefault(environment);
+    if (const char* network = lookup(NetworkSetting); network && *network) {
+        const auto reachability = ParseNetworkReachability(network);
+        if (!reachability) {
+            result.error = std::string(NetworkSetting) + " needs none, carrier or local, got '" + network + "'";
+            return result;
+        }
+        result.options.network = *reachability;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const Option* option = nullptr;
@@ -92,12 +126,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         result.error = "--screenshot draws in a window and cannot be combined with --headless";
         return result;
     }
+    if (!result.options.recordFile.empty() && (result.options.headless || !result.options.screenshot.empty())) {
+        result.error = "--record records the pointer of a window you play in; it cannot be combined with --headless or --screenshot";
+        return result;
+    }
     if (result.options.dataDir.empty()) result.options.dataDir = DefaultDataDir(environment);
     return result;
 }
 
 std::filesystem::path CommandLine::DefaultDataDir(const Environment& environment) {
-    const Environment lookup = environment ? environment : [](const char* name) { return std::getenv(name); };
+    const Environment lookup = WithProcessDefault(environment);
     const char* xdg = lookup("XDG_DATA_HOME");
     if (xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "hiltfall";
     const char* home = lookup("HOME");

@@ -1,6 +1,8 @@
 #pragma once
 // Parses `hiltfall [--headless | --screenshot FILE | --check] [--frames N] [--input FILE] [--seed N]
-// [--data-dir DIR] [--content DIR]`.
+// [--data-dir DIR] [--content DIR] [--level N] [--record FILE] [--network none|carrier|local]`.
+// The network's reachability may also come from the HILTFALL_NETWORK setting of the
+// environment; the switch wins.
 // A refusal is one line naming the option; the caller exits with code 2.
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ public:
 
     // Environment lookup, replaceable in tests; the default reads the process environment.
     using Environment = std::function<const char*(const char* name)>;
+
+    static constexpr const char* NetworkSetting = "HILTFALL_NETWORK";
 
     static Result Parse(const std::vector<std::string>& arguments, const Environment& environment = {});
 

@@ -7,11 +7,13 @@
 #include "app/HeadlessRunner.h"
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanelRegistry.h"
 #include "engine/render/DesktopApp.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/PointerRecorder.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hf::app {
@@ -21,13 +23,20 @@ constexpr const char* NoDisplay =
     "hiltfall: the window needs a display and none was found; run without one with --headless, "
     "or under a virtual display: xvfb-run -a hiltfall --screenshot out.png";
 
-void Play(GameSession& session, DesktopApp& app) {
+void Play(GameSession& session, DesktopApp& app, const AppOptions& options) {
     World& world = session.GetWorld();
+    std::unique_ptr<PointerRecorder> recorder;
+    if (!options.recordFile.empty()) recorder = std::make_unique<PointerRecorder>(options.recordFile);
     world.GetSystem<AudioSystem>().UseSdlMixer();
     app.SetDebugPanel(&world.GetSystem<DebugPanelRegistry>());
     UiSystem& ui = world.GetSystem<UiSystem>();
     WindowCallbacks callbacks;
-    callbacks.pointer = [&ui](PointerPhase phase, const glm::vec2& at) { ui.PostPointer(phase, at); };
+    callbacks.pointer = [&ui, &world, &recorder](PointerPhase phase, const glm::vec2& at) {
+        ui.PostPointer(phase, at);
+        // Posted between frames, handled by the next one: a replay posts it in the first
+        // frame after this one, not in this frame again.
+        if (recorder) recorder->Record(world.GetTime().time + 1e-4f, phase, at, ui.ScreenSize());
+    };
     callbacks.focus = [&session](bool focused) { session.SetFocus(focused); };
     callbacks.pause = [&session](bool paused) { session.SetPaused(paused); };
     callbacks.quit = [&app] { app.RequestQuit(); };
@@ -85,7 +94,7 @@ int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
         session.Boot();
         bool written = true;
         if (options.screenshot.empty())
-            Play(session, *app);
+            Play(session, *app, options);
         else
             written = Screenshot(session, *app, options, errors);
         session.Quit();

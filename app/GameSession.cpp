@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "game/Data/PrefsSerialization.h"
+#include "game/GameValues.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
@@ -14,10 +16,12 @@
 namespace hf::app {
 
 GameSession::GameSession(const AppOptions& options)
-    : _world(std::make_unique<World>()), _inputScript(options.inputScript) {
+    : _world(std::make_unique<World>()), _inputScript(options.inputScript), _startLevel(options.startLevel) {
     _world->GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     if (!options.contentDir.empty()) _world->GetSystem<Assets>().SetRoot(options.contentDir);
-    _world->GetSystem<Platform>().SetDataDirectory(options.dataDir);
+    Platform& platform = _world->GetSystem<Platform>();
+    platform.SetDataDirectory(options.dataDir);
+    platform.SetNetworkReachability(options.network);
     _world->GetSystem<Screen>().SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
 }
 
@@ -29,7 +33,15 @@ void GameSession::Boot() {
     Assets& assets = _world->GetSystem<Assets>();
     const std::shared_ptr<Template> boot = assets.Load<Template>(BootScene);
     if (!boot) throw ContentError(std::string(BootScene) + ": missing (looked in " + assets.Root().string() + ")");
+    Platform& platform = _world->GetSystem<Platform>();
+    if (_startLevel && platform.GetPreferences().HasKey(game::PrefsSerialization::KeyToData))
+        throw ContentError("--level starts from a fresh record, and the data folder " + platform.DataDirectory().string() +
+                           " already holds one; name an empty folder with --data-dir");
     _world->Instantiate(*boot);
+    if (_startLevel) {
+        game::GameValues::SetCurrentLevel(*_startLevel);
+        game::GameValues::SavePlayerData();
+    }
 }
 
 void GameSession::Frame(float realDeltaSeconds) { _world->Frame(realDeltaSeconds); }

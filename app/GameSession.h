@@ -24,7 +24,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // Instantiates the boot scene; throws ContentError when it or the input script is
-    // missing or invalid (a bad script is refused before the scene starts).
+    // missing or invalid (a bad script is refused before the scene starts). With a start
+    // level the data folder must hold no record yet: the fresh one is put at that level.
     void Boot();
     void Frame(float realDeltaSeconds = FrameSeconds);
     // Window focus and minimising; only changes reach the game.
@@ -39,6 +40,7 @@ public:
 private:
     std::unique_ptr<World> _world;
     std::filesystem::path _inputScript;
+    std::optional<int> _startLevel;
     bool _focused = true;
     bool _paused = false;
 };

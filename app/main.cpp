@@ -6,9 +6,11 @@
 #include "app/ContentCheck.h"
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/RegisterTypes.h"
 
 int main(int argc, char** argv) {
     using namespace hf::app;
+    RegisterAllTypes();
     const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "hiltfall: " << parsed.error << '\n';

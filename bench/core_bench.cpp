@@ -1,5 +1,5 @@
 // Core engine costs: an event raise, a template's instantiate and destroy, one frame.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +32,10 @@ BENCHMARK(EventRaiseSixteenHandlers);
 // A component with the kinds of fields levels carry.
 class Spinner : public Component {
 public:
+    static void DescribeFields(Binder<Spinner>& binder) {
+        binder.Field("speed", &Spinner::speed).Field("axis", &Spinner::axis).Field("pivot", &Spinner::pivot);
+    }
+
     float speed = 0;
     Vec3 axis{0, 1, 0};
     Ref<Object> pivot;
@@ -41,10 +45,6 @@ public:
         GetTransform().SetLocalRotation(glm::angleAxis(angle, axis));
     }
 };
-
-HF_COMPONENT(Spinner) {
-    binder.Field("speed", &Spinner::speed).Field("axis", &Spinner::axis).Field("pivot", &Spinner::pivot);
-}
 
 // Root, 11 groups of 4 parts, and 4 loose props: 60 objects, 48 with a Spinner.
 std::string SixtyObjectTemplate() {
@@ -63,6 +63,7 @@ std::string SixtyObjectTemplate() {
 }
 
 void InstantiateAndDestroySixtyObjectTemplate(benchmark::State& state) {
+    ComponentRegistry::Register<Spinner>("Spinner");
     const auto folder = std::filesystem::temp_directory_path() / ("hiltfall-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Level.json") << SixtyObjectTemplate();
@@ -106,4 +107,4 @@ BENCHMARK(FrameOfThousandComponents)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace hf::bench
 
-BENCHMARK_MAIN();
+HF_BENCHMARK_MAIN()

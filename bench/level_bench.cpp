@@ -2,10 +2,10 @@
 // a new hero are built, and the frame runs to its end (the old ones swept). The stored
 // level is past the authored list, so every refresh draws from the random pool and the
 // levels built vary as in play. Goal: under 2 ms.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -51,4 +51,4 @@ BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HF_BENCHMARK_MAIN()

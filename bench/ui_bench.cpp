@@ -1,6 +1,6 @@
 // UI cost per frame over 500 elements: layout alone, and layout with a press, drag
 // and release routed to the topmost of overlapping receivers. Goal: under 50 us.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -70,4 +70,4 @@ BENCHMARK(BM_UiLayoutAndPointerRouting500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+HF_BENCHMARK_MAIN()

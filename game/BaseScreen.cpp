@@ -1,11 +1,9 @@
-#include "BaseScreen.h"
+#include "game/BaseScreen.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace hf::game {
-
-HF_COMPONENT(BaseScreen) { BaseScreen::DescribeFields(binder); }
 
 void BaseScreen::Awake() {
     if (!root) Log::Error("screen '" + GetObject().Name() + "' has no root canvas; it can be neither shown nor hidden");

@@ -1,11 +1,11 @@
-#include "Follow.h"
+#include "game/Follow.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace hf::game {
 
-HF_COMPONENT(Follow) { binder.Field("targetTransform", &Follow::targetTransform); }
+void Follow::DescribeFields(Binder<Follow>& binder) { binder.Field("targetTransform", &Follow::targetTransform); }
 
 void Follow::Update() { GetTransform().SetPosition(targetTransform->GetTransform().Position()); }
 

@@ -1,12 +1,12 @@
-#include "GameValues.h"
+#include "game/GameValues.h"
 
 #include <algorithm>
 
-#include "Configs/LevelConfigs.h"
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Data/PlayerDataText.h"
-#include "Data/PrefsSerialization.h"
-#include "GameEvents.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Data/PlayerDataText.h"
+#include "game/Data/PrefsSerialization.h"
+#include "game/GameEvents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,23 +14,19 @@
 
 namespace hf::game {
 
-HF_COMPONENT(GameValues) { binder.Field("levelList", &GameValues::levelList); }
+void GameValues::DescribeFields(Binder<GameValues>& binder) { binder.Field("levelList", &GameValues::levelList); }
 
 // ---- notices
 
 void GameValues::Awake() { Initialize(); }
 
 void GameValues::OnEnable() {
-    GameEvents::IncreaseLevel.Subscribe(&GameValues::IncreaseLevel);
-    GameEvents::RefreshLevel.Subscribe(this, &GameValues::RateUsIncreaseLevelFix);
-    GameEvents::RestartSameLevel.Subscribe(this, &GameValues::RateUsIncreaseLevelFix);
+    _subscriptions.Add(GameEvents::IncreaseLevel, &GameValues::IncreaseLevel);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &GameValues::RateUsIncreaseLevelFix);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &GameValues::RateUsIncreaseLevelFix);
 }
 
-void GameValues::OnDisable() {
-    GameEvents::IncreaseLevel.Unsubscribe(&GameValues::IncreaseLevel);
-    GameEvents::RefreshLevel.Unsubscribe(this, &GameValues::RateUsIncreaseLevelFix);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &GameValues::RateUsIncreaseLevelFix);
-}
+void GameValues::OnDisable() { _subscriptions.Clear(); }
 
 void GameValues::OnApplicationPause(bool paused) {
     if (paused) SavePlayerData();

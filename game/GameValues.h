@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "Configs/Weapons/WeaponType.h"
-#include "Data/DataSerialization.h"
-#include "Data/PlayerData.h"
+#include "game/Configs/Weapons/WeaponType.h"
+#include "game/Data/DataSerialization.h"
+#include "game/Data/PlayerData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Platform;
@@ -32,6 +34,7 @@ class WeaponDataConfig;
 
 class GameValues : public Component {
 public:
+    static void DescribeFields(Binder<GameValues>& binder);
     using LevelList = std::vector<std::shared_ptr<LevelConfig>>;
 
     // Content: the authored level list. The saved pool names its levels by their
@@ -129,6 +132,7 @@ private:
     static inline std::shared_ptr<game::LevelConfigs> _authoredLevels;
     static inline Platform* _platform = nullptr;
     static inline Ref<GameValues> _owner;  // the store whose back-end is in use
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -1,6 +1,6 @@
-#include "Haptic.h"
+#include "game/Haptic.h"
 
-#include "GameValues.h"
+#include "game/GameValues.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game {

@@ -1,7 +1,5 @@
-#include "LobbyScreen.h"
+#include "game/LobbyScreen.h"
 
 namespace hf::game {
-
-HF_COMPONENT(LobbyScreen) { BaseScreen::DescribeFields(binder); }
 
 } // namespace hf::game

@@ -1,6 +1,6 @@
 #pragma once
 // The lobby shown at start; what it shows is authored content.
-#include "BaseScreen.h"
+#include "game/BaseScreen.h"
 
 namespace hf::game {
 

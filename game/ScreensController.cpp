@@ -1,15 +1,13 @@
-#include "ScreensController.h"
+#include "game/ScreensController.h"
 
-#include "BaseScreen.h"
-#include "ScreenData.h"
-#include "ScreensData.h"
+#include "game/BaseScreen.h"
+#include "game/ScreenData.h"
+#include "game/ScreensData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace hf::game {
-
-HF_COMPONENT(ScreensController) { ScreensController::DescribeFields(binder); }
 
 void ScreensController::DescribeFields(Binder<ScreensController>& binder) {
     binder.Field("screensData", &ScreensController::screensData);

@@ -1,10 +1,8 @@
-#include "ScreensData.h"
+#include "game/ScreensData.h"
 
-#include "ScreenData.h"
+#include "game/ScreenData.h"
 
 namespace hf::game {
-
-HF_CONFIG_ASSET(ScreensData) { ScreensData::DescribeFields(binder); }
 
 void ScreensData::DescribeFields(Binder<ScreensData>& binder) { binder.Field("list", &ScreensData::list); }
 

@@ -122,15 +122,12 @@ private:
     std::string _assetPath;
 };
 
-[[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AnimationClip), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
-        const std::string path = ContentJson::AssetPathOf(file, assets);
-        return ClipReader(path).Read(ContentJson::ReadObject(file, path));
-    });
-    return true;
-}();
-
 } // namespace
+
+std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(const std::filesystem::path& file, const std::string&, Assets& assets) {
+    const std::string path = ContentJson::AssetPathOf(file, assets);
+    return ClipReader(path).Read(ContentJson::ReadObject(file, path));
+}
 
 TrackSample TransformTrack::Sample(float time) const {
     return {SampleVec3(position, time), SampleQuat(rotation, time), SampleVec3(scale, time)};

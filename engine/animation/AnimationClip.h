@@ -1,6 +1,8 @@
 #pragma once
 // Keyed transform tracks, an asset loaded from JSON (docs/content-format-animation.md).
 // A pose is a clip whose tracks hold a single key each.
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "engine/core/MathUtil.h"
 
 namespace hf {
+
+class Assets;
 
 struct Vec3Key {
     float time = 0;
@@ -47,6 +51,9 @@ public:
     // The clip time for a state that has played `elapsed` seconds.
     float WrapTime(float elapsed) const;
     bool Finished(float elapsed) const { return !loop && elapsed >= length; }
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<AnimationClip> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 };
 
 } // namespace hf

@@ -10,7 +10,7 @@
 
 namespace hf {
 
-HF_COMPONENT(Animator) {
+void Animator::DescribeFields(Binder<Animator>& binder) {
     binder.Field("controller", &Animator::controller).Field("clip", &Animator::clip).Field("speed", &Animator::speed);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -19,6 +20,7 @@ struct AnimatorState;
 
 class Animator : public Component {
 public:
+    static void DescribeFields(Binder<Animator>& binder);
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<AnimationClip> clip;  // used when there is no controller
     float speed = 1;  // playback rate of every state, on top of the state's own

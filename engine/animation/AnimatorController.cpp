@@ -71,15 +71,12 @@ std::shared_ptr<AnimatorController> Read(const json& root, const std::string& pa
     return controller;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AnimatorController), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
-        const std::string path = ContentJson::AssetPathOf(file, assets);
-        return Read(ContentJson::ReadObject(file, path), path, assets);
-    });
-    return true;
-}();
-
 } // namespace
+
+std::shared_ptr<AnimatorController> AnimatorController::LoadAsset(const std::filesystem::path& file, const std::string&, Assets& assets) {
+    const std::string path = ContentJson::AssetPathOf(file, assets);
+    return Read(ContentJson::ReadObject(file, path), path, assets);
+}
 
 int AnimatorController::FindState(const std::string& stateName) const {
     for (std::size_t i = 0; i < states.size(); ++i)

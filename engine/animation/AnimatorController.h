@@ -1,12 +1,14 @@
 #pragma once
 // States and trigger transitions of an Animator, an asset loaded from JSON
 // (docs/content-format-animation.md). States name their clips by path.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace hf {
 
+class Assets;
 class AnimationClip;
 
 struct AnimatorState {
@@ -32,6 +34,9 @@ public:
 
     int FindState(const std::string& stateName) const;
     bool HasTrigger(const std::string& trigger) const;
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<AnimatorController> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 };
 
 } // namespace hf

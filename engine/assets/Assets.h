@@ -48,9 +48,15 @@ public:
     // True while that asset's loader runs (a loader asking for it again would never end).
     bool IsLoading(std::type_index type, const std::string& path) const;
 
-    // Other modules teach the database new asset kinds (audio clips, sprites, fonts).
-    // The pointer a loader returns must point at the exact type it is registered for.
+    // Modules teach the database their asset kinds (audio clips, sprites, fonts) from their
+    // RegisterTypes. The pointer a loader returns must point at the exact type it is registered for.
     static void RegisterLoader(std::type_index type, Loader loader);
+    template <class A>
+    static void RegisterLoader(std::shared_ptr<A> (*load)(const std::filesystem::path& file, const std::string& path,
+                                                          Assets& assets)) {
+        RegisterLoader(typeid(A), [load](const std::filesystem::path& file, const std::string& path,
+                                         Assets& assets) -> std::shared_ptr<void> { return load(file, path, assets); });
+    }
 
 private:
     using Key = std::pair<std::type_index, std::string>;

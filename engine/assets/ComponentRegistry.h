@@ -1,9 +1,11 @@
 #pragma once
-// Component types that content can name, with their fields bound by name.
+// Component types that content can name, with their fields bound by name. A type lists
+// its fields in a static DescribeFields; each module's RegisterTypes names its types:
 //
-//   HF_COMPONENT(Rigidbody) {
+//   void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
 //       binder.Field("mass", &Rigidbody::mass).Field("isKinematic", &Rigidbody::isKinematic);
 //   }
+//   ComponentRegistry::Register<Rigidbody>("Rigidbody");   // in engine/physics/RegisterTypes.cpp
 //
 // Field kinds: int, float, bool, std::string, Vec2, Vec3, Quat (Euler degrees), Color,
 // enumerations (Enum), Ref<Object>, Ref<C> of a component type (the referenced object's
@@ -119,6 +121,12 @@ private:
 template <class T>
 using ComponentBinder = Binder<T>;
 
+template <class T>
+void DescribeInto(std::vector<FieldBinding>& fields) {
+    Binder<T> binder(fields);
+    if constexpr (requires { T::DescribeFields(binder); }) T::DescribeFields(binder);
+}
+
 class ComponentRegistry {
 public:
     struct Entry {
@@ -128,14 +136,13 @@ public:
         std::vector<FieldBinding> fields;
     };
 
+    // Registering a name again replaces its entry. A type without DescribeFields has no fields.
     template <class T>
-    static bool Register(const std::string& name, void (*describe)(Binder<T>&)) {
+    static void Register(const std::string& name) {
         Entry entry{name, [](Object& object) -> Component& { return object.AddComponent<T>(); },
                     [](Component& component) -> void* { return static_cast<T*>(&component); }, {}};
-        Binder<T> binder(entry.fields);
-        describe(binder);
+        DescribeInto<T>(entry.fields);
         Entries()[name] = std::move(entry);
-        return true;
     }
 
     static const Entry* Find(const std::string& name);
@@ -145,10 +152,3 @@ private:
 };
 
 } // namespace hf
-
-// Registers a component type under its own name; the body describes its fields.
-#define HF_COMPONENT(Type)                                                                          \
-    static void HfDescribe##Type(::hf::Binder<Type>& binder);                                       \
-    [[maybe_unused]] static const bool hfRegistered##Type =                                         \
-        ::hf::ComponentRegistry::Register<Type>(#Type, &HfDescribe##Type);                          \
-    static void HfDescribe##Type([[maybe_unused]] ::hf::Binder<Type>& binder)

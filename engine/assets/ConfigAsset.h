@@ -3,9 +3,10 @@
 // ({"type": "LevelConfig", "fields": {...}}). Loading the same path gives the very
 // same object, whichever registered type (or ConfigAsset itself) asks for it, so
 // assets can be compared by identity. Registering a type teaches the asset database
-// to load it: assets.Load<LevelConfig>("configs/Level01.json").
+// to load it: assets.Load<LevelConfig>("configs/Level01.json"). A type lists its fields
+// in a static DescribeFields, as components do, and its module's RegisterTypes names it:
 //
-//   HF_CONFIG_ASSET(LevelConfig) { binder.Field("LevelName", &LevelConfig::LevelName); }
+//   ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,8 +44,9 @@ public:
         std::vector<FieldBinding> fields;
     };
 
+    // Registering a name again replaces its entry.
     template <class T>
-    static bool Register(const std::string& name, void (*describe)(Binder<T>&)) {
+    static void Register(const std::string& name) {
         Entry entry{name,
                     typeid(T),
                     [] { return std::make_shared<T>(); },
@@ -53,12 +55,12 @@ public:
                         return std::dynamic_pointer_cast<T>(asset);
                     },
                     {}};
-        Binder<T> binder(entry.fields);
-        describe(binder);
+        DescribeInto<T>(entry.fields);
         Entries().insert_or_assign(name, std::move(entry));
         RegisterLoader(typeid(T));
-        return true;
     }
+    // The loader of ConfigAsset itself, which every registered type loads through.
+    static void RegisterBaseLoader();
 
     static const Entry* Find(const std::string& name);
     static const Entry* Find(std::type_index type);
@@ -71,9 +73,3 @@ private:
 };
 
 } // namespace hf
-
-#define HF_CONFIG_ASSET(Type)                                                                       \
-    static void HfDescribe##Type(::hf::Binder<Type>& binder);                                       \
-    [[maybe_unused]] static const bool hfRegistered##Type =                                         \
-        ::hf::ConfigAssetRegistry::Register<Type>(#Type, &HfDescribe##Type);                        \
-    static void HfDescribe##Type([[maybe_unused]] ::hf::Binder<Type>& binder)

@@ -32,17 +32,11 @@ const ConfigAssetRegistry::Entry* ConfigAssetRegistry::Find(std::type_index type
     return nullptr;
 }
 
+void ConfigAssetRegistry::RegisterBaseLoader() { Assets::RegisterLoader<ConfigAsset>(&Read); }
+
 // Every registered type loads through the ConfigAsset entry of the database, so one
 // path is one object however it is asked for.
 void ConfigAssetRegistry::RegisterLoader(std::type_index type) {
-    static const bool baseRegistered = [] {
-        Assets::RegisterLoader(typeid(ConfigAsset), [](const std::filesystem::path& file, const std::string& path,
-                                                       Assets& assets) -> std::shared_ptr<void> {
-            return Read(file, path, assets);
-        });
-        return true;
-    }();
-    (void)baseRegistered;
     Assets::RegisterLoader(type, [type](const std::filesystem::path&, const std::string& path,
                                         Assets& assets) -> std::shared_ptr<void> {
         const Entry& wanted = *Find(type);

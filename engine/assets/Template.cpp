@@ -9,17 +9,6 @@
 #include "engine/core/World.h"
 
 namespace hf {
-namespace {
-
-[[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(Template), [](const std::filesystem::path& file, const std::string& path, Assets& assets) {
-        return std::static_pointer_cast<void>(Template::Load(file, path, assets));
-    });
-    return true;
-}();
-
-} // namespace
-
 Template::Template(TemplateData data) : _data(std::make_unique<TemplateData>(std::move(data))) {}
 
 Template::~Template() = default;

@@ -88,15 +88,12 @@ std::vector<std::int16_t> ReadSamples(const unsigned char* data, std::size_t siz
     return samples;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(AudioClip), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
-        const std::string path = std::filesystem::relative(file, assets.Root()).generic_string();
-        return std::make_shared<AudioClip>(AudioClip::ReadWav(file, path));
-    });
-    return true;
-}();
-
 } // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::filesystem::path& file, const std::string&, Assets& assets) {
+    const std::string path = std::filesystem::relative(file, assets.Root()).generic_string();
+    return std::make_shared<AudioClip>(AudioClip::ReadWav(file, path));
+}
 
 float AudioClip::DurationSeconds() const {
     if (sampleRate <= 0 || channels <= 0) return 0;

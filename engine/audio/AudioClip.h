@@ -4,10 +4,13 @@
 // at load with the file named.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace hf {
+
+class Assets;
 
 class AudioClip {
 public:
@@ -21,6 +24,9 @@ public:
     // Throws ContentError naming `assetPath` when the bytes are no WAV file we can play.
     static AudioClip FromWav(const std::vector<unsigned char>& bytes, const std::string& assetPath);
     static AudioClip ReadWav(const std::filesystem::path& file, const std::string& assetPath);
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<AudioClip> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 };
 
 } // namespace hf

@@ -8,7 +8,7 @@
 
 namespace hf {
 
-HF_COMPONENT(AudioSource) {
+void AudioSource::DescribeFields(Binder<AudioSource>& binder) {
     binder.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -12,6 +13,7 @@ class AudioClip;
 
 class AudioSource : public Component {
 public:
+    static void DescribeFields(Binder<AudioSource>& binder);
     std::shared_ptr<AudioClip> clip;
     float volume = 1;  // 0-1
     bool loop = false;

@@ -11,7 +11,7 @@ ColliderShape BoxCollider::Shape() const {
     return shape;
 }
 
-HF_COMPONENT(BoxCollider) {
+void BoxCollider::DescribeFields(Binder<BoxCollider>& binder) {
     physics::BindColliderFields(binder).Field("size", &BoxCollider::size);
 }
 

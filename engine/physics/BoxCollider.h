@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class BoxCollider : public Collider {
 public:
+    static void DescribeFields(Binder<BoxCollider>& binder);
     Vec3 size{1};
     ColliderShape Shape() const override;
 };

@@ -13,7 +13,7 @@ ColliderShape CapsuleCollider::Shape() const {
     return shape;
 }
 
-HF_COMPONENT(CapsuleCollider) {
+void CapsuleCollider::DescribeFields(Binder<CapsuleCollider>& binder) {
     physics::BindColliderFields(binder)
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)

@@ -2,6 +2,7 @@
 // A joint with each linear axis locked or free and each angular axis locked, limited
 // (degrees, about the joint's axes: x = `axis`, y = `secondaryAxis`) or free.
 #include "engine/physics/Joint.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -9,6 +10,7 @@ enum class JointMotion { Locked, Limited, Free };
 
 class ConfigurableJoint : public Joint {
 public:
+    static void DescribeFields(Binder<ConfigurableJoint>& binder);
     Vec3 secondaryAxis{0, 1, 0};
     JointMotion xMotion = JointMotion::Locked;
     JointMotion yMotion = JointMotion::Locked;
@@ -27,6 +29,7 @@ public:
 
 protected:
     void ConfigureConstraint(physics::JointData& data) const override;
+    Vec3 BeyondLinearLimits(const Vec3& offset) const override;
 };
 
 } // namespace hf

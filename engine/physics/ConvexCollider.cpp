@@ -11,7 +11,7 @@ ColliderShape ConvexCollider::Shape() const {
     return shape;
 }
 
-HF_COMPONENT(ConvexCollider) {
+void ConvexCollider::DescribeFields(Binder<ConvexCollider>& binder) {
     physics::BindColliderFields(binder)
         .Custom("points", [](ConvexCollider& convex, const FieldValue& value) {
             if (!value.IsArray() || value.Size() < 4) value.Fail("a convex collider needs at least 4 points");

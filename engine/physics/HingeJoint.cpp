@@ -42,7 +42,7 @@ float HingeJoint::Angle() const {
     return hinge ? glm::degrees(hinge->getHingeAngle()) : 0.0f;
 }
 
-HF_COMPONENT(HingeJoint) {
+void HingeJoint::DescribeFields(Binder<HingeJoint>& binder) {
     physics::BindJointFields(binder)
         .Field("useLimits", &HingeJoint::useLimits)
         .Field("minAngle", &HingeJoint::minAngle)

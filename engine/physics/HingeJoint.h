@@ -1,11 +1,13 @@
 #pragma once
 // A hinge about `axis` (object space) through `anchor`, optionally limited (degrees).
 #include "engine/physics/Joint.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class HingeJoint : public Joint {
 public:
+    static void DescribeFields(Binder<HingeJoint>& binder);
     bool useLimits = false;
     float minAngle = -90;
     float maxAngle = 90;

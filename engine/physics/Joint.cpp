@@ -12,7 +12,7 @@ Joint::~Joint() = default;
 
 Rigidbody* Joint::Body() const { return GetComponent<Rigidbody>(); }
 
-bool Joint::IsBuilt() const { return _data && _data->constraint; }
+bool Joint::IsBuilt() const { return _data != nullptr; }
 
 void Joint::SetConnectedBody(Ref<Rigidbody> body) {
     _connectedBody = body;
@@ -33,27 +33,31 @@ void Joint::OnDisable() {
 }
 
 void Joint::SetAngularDrive(const Quat& target, float rate, float maxTorque) {
-    if (!_data) _data = std::make_unique<physics::JointData>();
     // Aiming happens at every step; Bullet needs telling only when the drive switches
     // on or changes strength.
-    const bool changed = !_data->driveOn || _data->driveTorque != maxTorque;
-    _data->driveOn = true;
-    _data->driveTarget = target;
-    _data->driveRate = rate;
-    _data->driveTorque = maxTorque;
-    if (changed && _data->scene) _data->scene->UpdateDrive(*_data);
+    const bool changed = !_drive.on || _drive.maxTorque != maxTorque;
+    _drive = {true, target, rate, maxTorque};
+    if (changed && _data) _data->scene->UpdateDrive(*this);
 }
 
 void Joint::ClearAngularDrive() {
-    if (!_data || !_data->driveOn) return;
-    _data->driveOn = false;
-    if (_data->scene) _data->scene->UpdateDrive(*_data);
+    if (!_drive.on) return;
+    _drive.on = false;
+    if (_data) _data->scene->UpdateDrive(*this);
 }
 
 Quat Joint::RelativeRotation() const {
     const Quat own = GetTransform().Rotation();
     const Rigidbody* connected = ConnectedBody();
     return connected ? glm::inverse(connected->GetTransform().Rotation()) * own : own;
+}
+
+float Joint::Opening() const {
+    if (!_data) return 0;
+    const btTransform own = _data->btBody->getWorldTransform() * _data->frameOwn;
+    const btVector3 connected = _data->btConnected->getWorldTransform() * _data->frameConnected.getOrigin();
+    const btVector3 offset = own.getBasis().transpose() * (connected - own.getOrigin());
+    return glm::length(BeyondLinearLimits(physics::FromBt(offset)));
 }
 
 } // namespace hf

@@ -210,7 +210,7 @@ void Rigidbody::WakeUp() {
     if (_data) _data->body->activate(true);
 }
 
-HF_COMPONENT(Rigidbody) {
+void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
     binder.Custom("mass", [](Rigidbody& body, const FieldValue& value) {
               const float mass = value.AsFloat();
               if (!(mass > 0)) value.Fail("mass must be greater than 0");

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -36,6 +37,7 @@ enum RigidbodyConstraints : int {
 
 class Rigidbody : public Component {
 public:
+    static void DescribeFields(Binder<Rigidbody>& binder);
     Rigidbody();
     ~Rigidbody() override;
 

@@ -11,7 +11,7 @@ ColliderShape SphereCollider::Shape() const {
     return shape;
 }
 
-HF_COMPONENT(SphereCollider) {
+void SphereCollider::DescribeFields(Binder<SphereCollider>& binder) {
     physics::BindColliderFields(binder).Field("radius", &SphereCollider::radius);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class SphereCollider : public Collider {
 public:
+    static void DescribeFields(Binder<SphereCollider>& binder);
     float radius = 0.5f;
     ColliderShape Shape() const override;
 };

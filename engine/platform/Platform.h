@@ -7,16 +7,29 @@
 //   platform.GetVibration().Pulse(40, 120);
 //   platform.SetPreferences(std::make_unique<FakePreferences>());        // tests
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
+//   platform.GetAnalytics().ReportEvent("level_start", {{"level_number", "1"}});
+//   platform.SetAnalytics(std::make_unique<RecordingMobileAnalytics>());  // tests
+//   platform.GetAdNetwork().Initialize();
+//   platform.GetUrlOpener().Open("https://...");
 //
-// Services are made on first use: preferences in prefs.json of the data folder (kept
-// in memory only, with a warning, when no data folder was given) and the local
-// vibration device. A reference from a getter lasts until the next setter call, so
+// Services are made on first use: preferences in prefs.json and analytics in
+// analytics.jsonl of the data folder (both kept in memory only, with a warning, when no
+// data folder was given), the local vibration device and the local vendor analytics,
+// whose initialisations complete at the start of the next frame, the local ad network
+// (placeholders drawn over the game, advanced after every frame's updates) and the
+// system browser. Network reachability is a plain value, the local network unless set.
+// A reference from a getter lasts until the next setter call, so
 // keep the Platform, not the service.
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/MobileAnalytics.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/VendorAnalytics.h"
 #include "engine/platform/VibrationDevice.h"
 
 namespace hf {
@@ -35,15 +48,35 @@ public:
 
     Preferences& GetPreferences();
     VibrationDevice& GetVibration();
+    MobileAnalytics& GetAnalytics();
+    VendorAnalytics& GetVendorAnalytics();
+    NetworkReachability GetNetworkReachability() const { return _reachability; }
+    bool IsNetworkReachable() const { return _reachability != NetworkReachability::NotReachable; }
+    AdNetwork& GetAdNetwork();
+    UrlOpener& GetUrlOpener();
 
     void SetPreferences(std::unique_ptr<Preferences> preferences);
     void SetVibrationDevice(std::unique_ptr<VibrationDevice> device);
+    void SetAnalytics(std::unique_ptr<MobileAnalytics> analytics);
+    void SetVendorAnalytics(std::unique_ptr<VendorAnalytics> vendor);
+    void SetNetworkReachability(NetworkReachability reachability) { _reachability = reachability; }
+    void SetAdNetwork(std::unique_ptr<AdNetwork> network);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
+
+    void ProcessInput() override;
+    void AfterUpdate() override;
 
 private:
+    World& _world;
     std::filesystem::path _dataDirectory;
     std::unique_ptr<Preferences> _preferences;
     bool _defaultPreferences = false;
     std::unique_ptr<VibrationDevice> _vibration;
+    std::unique_ptr<MobileAnalytics> _analytics;
+    std::unique_ptr<VendorAnalytics> _vendor;
+    NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::unique_ptr<AdNetwork> _adNetwork;
+    std::unique_ptr<UrlOpener> _urlOpener;
 };
 
 } // namespace hf

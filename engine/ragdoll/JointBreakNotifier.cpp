@@ -28,6 +28,6 @@ void JointBreakNotifier::Notify() {
 
 void JointBreakNotifier::OnJointBroke(float) { Notify(); }
 
-HF_COMPONENT(JointBreakNotifier) { binder.Field("puppet", &JointBreakNotifier::puppet); }
+void JointBreakNotifier::DescribeFields(Binder<JointBreakNotifier>& binder) { binder.Field("puppet", &JointBreakNotifier::puppet); }
 
 } // namespace hf

@@ -3,6 +3,7 @@
 // breaks by force) it makes the puppet let go of this limb and every limb below it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -11,6 +12,7 @@ class RagdollPuppet;
 
 class JointBreakNotifier : public Component {
 public:
+    static void DescribeFields(Binder<JointBreakNotifier>& binder);
     Ref<RagdollPuppet> puppet;  // the nearest puppet up the tree when left empty
 
     // The limb's joint broke or was released.

@@ -140,7 +140,7 @@ void RagdollPuppet::Relax() {
 
 void RagdollPuppet::OnDisable() { Relax(); }
 
-HF_COMPONENT(RagdollPuppet) {
+void RagdollPuppet::DescribeFields(Binder<RagdollPuppet>& binder) {
     binder.Field("muscleJoints", &RagdollPuppet::muscleJoints)
         .Field("muscleTargets", &RagdollPuppet::muscleTargets)
         .Field("rootBody", &RagdollPuppet::rootBody)

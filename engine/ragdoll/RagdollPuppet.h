@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Ref.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -22,6 +23,7 @@ enum class PuppetState { Alive, Dead };
 
 class RagdollPuppet : public Component {
 public:
+    static void DescribeFields(Binder<RagdollPuppet>& binder);
     // Authored: one target per joint, in the same order.
     std::vector<Ref<Joint>> muscleJoints;
     std::vector<Ref<Object>> muscleTargets;

@@ -11,7 +11,7 @@
 
 namespace hf {
 
-HF_COMPONENT(Camera) {
+void Camera::DescribeFields(Binder<Camera>& binder) {
     binder.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)

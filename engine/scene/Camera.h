@@ -12,11 +12,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/UiCamera.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class Camera : public Component, public UiCamera {
 public:
+    static void DescribeFields(Binder<Camera>& binder);
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;

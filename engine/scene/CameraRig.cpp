@@ -8,7 +8,7 @@
 
 namespace hf {
 
-HF_COMPONENT(CameraRig) {
+void CameraRig::DescribeFields(Binder<CameraRig>& binder) {
     binder.Field("follow", &CameraRig::follow)
         .Field("lookAt", &CameraRig::lookAt)
         .Field("offset", &CameraRig::offset)

@@ -5,11 +5,13 @@
 // frame rate.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class CameraRig : public Component {
 public:
+    static void DescribeFields(Binder<CameraRig>& binder);
     Ref<Object> follow;
     Ref<Object> lookAt;
     Vec3 offset{0, 0, -10};  // from the follow target, in world axes

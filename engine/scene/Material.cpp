@@ -27,14 +27,11 @@ std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const 
     return material;
 }
 
-[[maybe_unused]] const bool registered = [] {
-    Assets::RegisterLoader(typeid(Material), [](const std::filesystem::path& file, const std::string&, Assets& assets) -> std::shared_ptr<void> {
-        return ReadMaterial(file, std::filesystem::relative(file, assets.Root()).generic_string());
-    });
-    return true;
-}();
-
 } // namespace
+
+std::shared_ptr<Material> Material::LoadAsset(const std::filesystem::path& file, const std::string&, Assets& assets) {
+    return ReadMaterial(file, std::filesystem::relative(file, assets.Root()).generic_string());
+}
 
 const Material& Material::Default() {
     static const Material white;

@@ -2,12 +2,16 @@
 // Surface look shared by renderers, an asset loaded from JSON:
 //   {"color": [r, g, b, a], "emission": [r, g, b], "unlit": false}
 // every field optional. A renderer changes its own copy, never the shared asset.
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/MathUtil.h"
 
 namespace hf {
+
+class Assets;
 
 class Material {
 public:
@@ -18,6 +22,9 @@ public:
 
     // White, lit: what a renderer without a material shows.
     static const Material& Default();
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<Material> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 };
 
 } // namespace hf

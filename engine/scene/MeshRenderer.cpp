@@ -4,7 +4,7 @@
 
 namespace hf {
 
-HF_COMPONENT(MeshRenderer) {
+void MeshRenderer::DescribeFields(Binder<MeshRenderer>& binder) {
     binder.Enum("kind", &MeshRenderer::kind, PrimitiveKindNames)
         .Field("size", &MeshRenderer::size)
         .Field("convexPoints", &MeshRenderer::convexPoints)

@@ -5,11 +5,13 @@
 #include "engine/core/MathUtil.h"
 #include "engine/scene/PrimitiveKind.h"
 #include "engine/scene/Renderer.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class MeshRenderer : public Renderer {
 public:
+    static void DescribeFields(Binder<MeshRenderer>& binder);
     PrimitiveKind kind = PrimitiveKind::Box;
     Vec3 size{1};
     std::vector<Vec3> convexPoints;  // for Convex, in local space

@@ -10,7 +10,7 @@
 
 namespace hf {
 
-HF_COMPONENT(ParticleSystem) {
+void ParticleSystem::DescribeFields(Binder<ParticleSystem>& binder) {
     binder.Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("looping", &ParticleSystem::looping)
         .Field("duration", &ParticleSystem::duration)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -23,6 +24,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    static void DescribeFields(Binder<ParticleSystem>& binder);
     bool playOnAwake = true;  // plays whenever it becomes enabled and active
     bool looping = false;
     float duration = 1;

@@ -4,7 +4,7 @@
 
 namespace hf {
 
-HF_COMPONENT(SkinnedMeshRenderer) {
+void SkinnedMeshRenderer::DescribeFields(Binder<SkinnedMeshRenderer>& binder) {
     binder.Field("bones", &SkinnedMeshRenderer::bones)
         .Enum("boneKind", &SkinnedMeshRenderer::boneKind, PrimitiveKindNames)
         .Field("boneSize", &SkinnedMeshRenderer::boneSize)

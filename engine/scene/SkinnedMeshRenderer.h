@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/scene/PrimitiveKind.h"
 #include "engine/scene/Renderer.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -16,6 +17,7 @@ struct BonePart {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
+    static void DescribeFields(Binder<SkinnedMeshRenderer>& binder);
     std::vector<Ref<Object>> bones;
     PrimitiveKind boneKind = PrimitiveKind::Capsule;
     Vec3 boneSize{0.1f, 0.3f, 0.1f};

@@ -4,7 +4,7 @@
 
 namespace hf {
 
-HF_COMPONENT(Button) {
+void Button::DescribeFields(Binder<Button>& binder) {
     binder.Field("targetGraphic", &Button::targetGraphic)
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)

@@ -6,11 +6,13 @@
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    static void DescribeFields(Binder<Button>& binder);
     Event<> onClick;
 
     Ref<Image> targetGraphic;  // defaults to the Image on the button's object

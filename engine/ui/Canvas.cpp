@@ -15,7 +15,7 @@ const char* const RenderModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"
 
 } // namespace
 
-HF_COMPONENT(Canvas) {
+void Canvas::DescribeFields(Binder<Canvas>& binder) {
     binder.Enum("renderMode", &Canvas::renderMode, RenderModeNames)
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("worldCamera", &Canvas::worldCamera)

@@ -17,6 +17,7 @@
 // sort order; it can still hide its own subtree.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -26,6 +27,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 
 class Canvas : public Component {
 public:
+    static void DescribeFields(Binder<Canvas>& binder);
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortOrder = 0;  // higher draws later, on top, and is hit first
     Ref<Object> worldCamera;

@@ -25,14 +25,11 @@ std::filesystem::path FontFileOf(const std::filesystem::path& file, const std::s
     return descriptor["file"].get<std::string>();
 }
 
-[[maybe_unused]] const bool fontLoaderRegistered = [] {
-    Assets::RegisterLoader(typeid(Font), [](const std::filesystem::path& file, const std::string& path, Assets&) -> std::shared_ptr<void> {
-        return Font::Load(FontFileOf(file, path));
-    });
-    return true;
-}();
-
 } // namespace
+
+std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const std::string& path, Assets&) {
+    return Font::Load(FontFileOf(file, path));
+}
 
 struct Font::Face {
     stbtt_fontinfo info{};

@@ -13,6 +13,8 @@
 
 namespace hf {
 
+class Assets;
+
 class Font {
 public:
     explicit Font(std::string path, std::vector<std::uint8_t> data);
@@ -34,6 +36,9 @@ public:
     // Pen advance from `code` to `next` (0: none), kerning included.
     float Advance(char32_t code, char32_t next, float size) const;
     float TextWidth(std::u32string_view text, float size) const;
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<Font> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 
 private:
     struct Face;

@@ -11,7 +11,7 @@ const char* const ImageTypeNames[] = {"Simple", "Filled"};
 
 } // namespace
 
-HF_COMPONENT(Image) {
+void Image::DescribeFields(Binder<Image>& binder) {
     binder.Field("sprite", &Image::sprite)
         .Field<Color>("color", &Image::color)
         .Field<bool>("raycastTarget", &Image::raycastTarget)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -13,6 +14,7 @@ enum class ImageType { Simple, Filled };
 
 class Image : public Graphic {
 public:
+    static void DescribeFields(Binder<Image>& binder);
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     float fillAmount = 1;

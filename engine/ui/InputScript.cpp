@@ -1,6 +1,7 @@
 #include "engine/ui/InputScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,15 @@
 
 namespace hf {
 namespace {
+
+const char* PhaseWord(PointerPhase phase) {
+    switch (phase) {
+        case PointerPhase::Down: return "down";
+        case PointerPhase::Drag: return "drag";
+        case PointerPhase::Up: break;
+    }
+    return "up";
+}
 
 bool ParsePhase(const std::string& word, PointerPhase& phase) {
     if (word == "down") phase = PointerPhase::Down;
@@ -54,6 +64,13 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         script._events.push_back(event);
     }
     return script;
+}
+
+std::string InputScript::FormatLine(const ScriptedPointer& event) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%.6f %s %.1f %.1f", static_cast<double>(event.time), PhaseWord(event.phase),
+                  static_cast<double>(event.position.x), static_cast<double>(event.position.y));
+    return line;
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {

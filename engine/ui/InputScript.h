@@ -26,6 +26,9 @@ public:
 
     static InputScript Parse(std::string_view text, const std::string& fileName);
     static InputScript Load(const std::filesystem::path& file);
+    // One event as a line of the format above (no line break), exact enough to replay
+    // in the very frame it was taken in.
+    static std::string FormatLine(const ScriptedPointer& event);
 
     const std::vector<ScriptedPointer>& Events() const { return _events; }
 

@@ -22,8 +22,6 @@ Vec2 WorldToScreenPoint(const UiCamera* camera, const Vec3& world) {
 
 } // namespace
 
-HF_COMPONENT(JoystickBase) { JoystickBase::DescribeFields(binder); }
-
 void JoystickBase::Start() {
     SetHandleRange(handleRange);
     SetDeadZone(deadZone);

@@ -16,7 +16,7 @@ float VerticalShare(TextAlignment alignment) { return static_cast<float>(static_
 
 } // namespace
 
-HF_COMPONENT(Label) {
+void Label::DescribeFields(Binder<Label>& binder) {
     binder.Field("text", &Label::text)
         .Field("font", &Label::font)
         .Field("fontSize", &Label::fontSize)

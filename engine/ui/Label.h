@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -16,6 +17,7 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 
 class Label : public Graphic {
 public:
+    static void DescribeFields(Binder<Label>& binder);
     Label() { raycastTarget = false; }
 
     std::string text;

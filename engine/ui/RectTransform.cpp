@@ -8,7 +8,7 @@
 
 namespace hf {
 
-HF_COMPONENT(RectTransform) {
+void RectTransform::DescribeFields(Binder<RectTransform>& binder) {
     binder.Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)

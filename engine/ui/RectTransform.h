@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiRect.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 
@@ -18,6 +19,7 @@ class UiCamera;
 
 class RectTransform : public Component {
 public:
+    static void DescribeFields(Binder<RectTransform>& binder);
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};

@@ -6,16 +6,10 @@
 #include "engine/assets/ContentError.h"
 
 namespace hf {
-namespace {
 
-[[maybe_unused]] const bool spriteLoaderRegistered = [] {
-    Assets::RegisterLoader(typeid(Sprite), [](const std::filesystem::path& file, const std::string&, Assets&) -> std::shared_ptr<void> {
-        return Sprite::Load(file);
-    });
-    return true;
-}();
-
-} // namespace
+std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, const std::string&, Assets&) {
+    return Sprite::Load(file);
+}
 
 Sprite::Sprite(std::string path, int width, int height, std::vector<std::uint8_t> rgba)
     : _path(std::move(path)), _width(width), _height(height), _rgba(std::move(rgba)) {}

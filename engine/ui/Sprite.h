@@ -12,6 +12,8 @@
 
 namespace hf {
 
+class Assets;
+
 class Sprite {
 public:
     Sprite(std::string path, int width, int height, std::vector<std::uint8_t> rgba);
@@ -23,6 +25,9 @@ public:
     int Height() const { return _height; }
     Vec2 PixelSize() const { return Vec2(_width, _height); }
     const std::vector<std::uint8_t>& Pixels() const { return _rgba; }
+
+    // The asset database's loader (registered by the module's RegisterTypes).
+    static std::shared_ptr<Sprite> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 
 private:
     std::string _path;

@@ -1,10 +1,10 @@
-#include "Configs/LevelConfig.h"
+#include "game/Configs/LevelConfig.h"
 
 #include "engine/assets/Template.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(LevelConfig) {
+void LevelConfig::DescribeFields(Binder<LevelConfig>& binder) {
     binder.Field("LevelPrefab", &LevelConfig::LevelPrefab)
         .Field("LevelReward", &LevelConfig::LevelReward)
         .Field("LevelName", &LevelConfig::LevelName);

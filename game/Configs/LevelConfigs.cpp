@@ -1,10 +1,10 @@
-#include "Configs/LevelConfigs.h"
+#include "game/Configs/LevelConfigs.h"
 
-#include "Configs/LevelConfig.h"
+#include "game/Configs/LevelConfig.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(LevelConfigs) { binder.Field("levels", &LevelConfigs::levels); }
+void LevelConfigs::DescribeFields(Binder<LevelConfigs>& binder) { binder.Field("levels", &LevelConfigs::levels); }
 
 int LevelConfigs::IndexOf(const LevelConfig* level) const {
     if (!level) return -1;

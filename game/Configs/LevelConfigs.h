@@ -11,6 +11,7 @@ class LevelConfig;
 
 class LevelConfigs : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<LevelConfigs>& binder);
     std::vector<std::shared_ptr<LevelConfig>> levels;
 
     // Position of that very level in the list, or -1.

@@ -1,6 +1,6 @@
-#include "Creators/CharacterCreator.h"
+#include "game/Creators/CharacterCreator.h"
 
-#include "Player/Player.h"
+#include "game/Player/Player.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -9,7 +9,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(CharacterCreator) {
+void CharacterCreator::DescribeFields(Binder<CharacterCreator>& binder) {
     binder.Field("_camera", &CharacterCreator::camera).Field("_playerPrefab", &CharacterCreator::playerPrefab);
 }
 

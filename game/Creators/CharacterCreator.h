@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class CameraRig;
@@ -16,6 +17,7 @@ class Player;
 
 class CharacterCreator : public Component {
 public:
+    static void DescribeFields(Binder<CharacterCreator>& binder);
     static CharacterCreator* Instance() { return _instance.Get(); }
     // The hero of the live factory, or null when there is none yet.
     static Player* Current();

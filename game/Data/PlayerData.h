@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Configs/Weapons/WeaponType.h"
+#include "game/Configs/Weapons/WeaponType.h"
 
 namespace hf::game {
 

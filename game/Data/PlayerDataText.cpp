@@ -1,9 +1,9 @@
-#include "Data/PlayerDataText.h"
+#include "game/Data/PlayerDataText.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "Configs/LevelConfigs.h"
+#include "game/Configs/LevelConfigs.h"
 #include "engine/assets/RecordReader.h"
 #include "engine/assets/RecordWriter.h"
 #include "engine/core/Log.h"

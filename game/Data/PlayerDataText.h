@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Data/PlayerData.h"
+#include "game/Data/PlayerData.h"
 
 namespace hf::game {
 

@@ -1,4 +1,4 @@
-#include "Data/PrefsSerialization.h"
+#include "game/Data/PrefsSerialization.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"

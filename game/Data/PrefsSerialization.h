@@ -4,7 +4,7 @@
 // over an earlier one.
 #include <string>
 
-#include "Data/DataSerialization.h"
+#include "game/Data/DataSerialization.h"
 
 namespace hf {
 class Platform;

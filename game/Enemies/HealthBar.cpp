@@ -1,4 +1,4 @@
-#include "Enemies/HealthBar.h"
+#include "game/Enemies/HealthBar.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,7 +10,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(HealthBar) { binder.Field("HPCanvas", &HealthBar::HPCanvas).Field("slider", &HealthBar::slider); }
+void HealthBar::DescribeFields(Binder<HealthBar>& binder) { binder.Field("HPCanvas", &HealthBar::HPCanvas).Field("slider", &HealthBar::slider); }
 
 void HealthBar::OnEnable() {
     Camera* camera = Camera::Main(GetWorld());

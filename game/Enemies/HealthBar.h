@@ -3,6 +3,7 @@
 // fraction of health left; once that is not above zero the bar hides after a delay of
 // real time (so slow motion does not stretch it). It turns to face the camera every frame.
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Canvas;
@@ -13,6 +14,7 @@ namespace hf::game {
 
 class HealthBar : public Component {
 public:
+    static void DescribeFields(Binder<HealthBar>& binder);
     Ref<Canvas> HPCanvas;
     Ref<Image> slider;
 

@@ -1,11 +1,11 @@
-#include "Enemies/HealthBarFollow.h"
+#include "game/Enemies/HealthBarFollow.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace hf::game {
 
-HF_COMPONENT(HealthBarFollow) {
+void HealthBarFollow::DescribeFields(Binder<HealthBarFollow>& binder) {
     binder.Field("targetTransform", &HealthBarFollow::targetTransform).Field("offset", &HealthBarFollow::offset);
 }
 

@@ -1,14 +1,14 @@
-#include "Managers/GameManager.h"
+#include "game/Managers/GameManager.h"
 
-#include "Configs/LevelConfig.h"
-#include "Configs/LevelConfigs.h"
-#include "Creators/CharacterCreator.h"
-#include "Data/LevelData.h"
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
-#include "UI/ShopScreen.h"
+#include "game/Configs/LevelConfig.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Data/LevelData.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
+#include "game/UI/ShopScreen.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,8 +17,6 @@ namespace hf::game {
 
 // How many authored levels open the game and never come back in random mode.
 constexpr int TutorialLevels = 3;
-
-HF_COMPONENT(GameManager) { GameManager::DescribeFields(binder); }
 
 void GameManager::DescribeFields(Binder<GameManager>& binder) {
     binder.Field("enableDebugs", &GameManager::enableDebugs).Field("levelConfigs", &GameManager::levelConfigs);
@@ -32,14 +30,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &GameManager::LevelRefresh);
-    GameEvents::RestartSameLevel.Subscribe(this, &GameManager::LevelRestart);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &GameManager::LevelRefresh);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &GameManager::LevelRestart);
 }
 
-void GameManager::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &GameManager::LevelRefresh);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &GameManager::LevelRestart);
-}
+void GameManager::OnDisable() { _subscriptions.Clear(); }
 
 void GameManager::Start() {
     if (!levelConfigs || levelConfigs->levels.empty()) {

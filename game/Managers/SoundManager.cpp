@@ -1,13 +1,13 @@
-#include "Managers/SoundManager.h"
+#include "game/Managers/SoundManager.h"
 
-#include "GameValues.h"
+#include "game/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 namespace hf::game {
 
-HF_COMPONENT(SoundManager) { binder.Field("_audioSource", &SoundManager::audioSource); }
+void SoundManager::DescribeFields(Binder<SoundManager>& binder) { binder.Field("_audioSource", &SoundManager::audioSource); }
 
 bool SoundManager::SoundOn() {
     const SoundManager* manager = Instance();

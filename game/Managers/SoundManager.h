@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class AudioClip;
@@ -14,6 +15,7 @@ namespace hf::game {
 
 class SoundManager : public Component {
 public:
+    static void DescribeFields(Binder<SoundManager>& binder);
     static SoundManager* Instance() { return _instance.Get(); }
     // The switch of the live manager; without one the game stays silent.
     static bool SoundOn();

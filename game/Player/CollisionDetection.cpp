@@ -1,29 +1,24 @@
-#include "Player/CollisionDetection.h"
+#include "game/Player/CollisionDetection.h"
 
-#include "GameEvents.h"
-#include "Player/Player.h"
+#include "game/GameEvents.h"
+#include "game/Player/Player.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game {
 
-HF_COMPONENT(CollisionDetection) {}
-
 void CollisionDetection::Awake() { rb = GetComponent<Rigidbody>(); }
 
 void CollisionDetection::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
-    GameEvents::RestartSameLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &CollisionDetection::ResetPositionAndRotation);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &CollisionDetection::ResetPositionAndRotation);
     player = GetComponentInParent<Player>();
     startPosition = rb->Position();
     startRotation = rb->Rotation();
 }
 
-void CollisionDetection::OnDestroy() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
-}
+void CollisionDetection::OnDestroy() { _subscriptions.Clear(); }
 
 void CollisionDetection::OnContactBegin(const Contact& contact) {
     if (!contact.otherObject) return;

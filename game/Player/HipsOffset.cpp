@@ -1,11 +1,11 @@
-#include "Player/HipsOffset.h"
+#include "game/Player/HipsOffset.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace hf::game {
 
-HF_COMPONENT(HipsOffset) { binder.Field("hipsTransform", &HipsOffset::hipsTransform).Field("delay", &HipsOffset::delay); }
+void HipsOffset::DescribeFields(Binder<HipsOffset>& binder) { binder.Field("hipsTransform", &HipsOffset::hipsTransform).Field("delay", &HipsOffset::delay); }
 
 void HipsOffset::Update() {
     Transform& own = GetTransform();

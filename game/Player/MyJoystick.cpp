@@ -1,8 +1,6 @@
-#include "Player/MyJoystick.h"
+#include "game/Player/MyJoystick.h"
 
 namespace hf::game {
-
-HF_COMPONENT(MyJoystick) { JoystickBase::DescribeFields(binder); }
 
 void MyJoystick::Awake() { JoystickBase::Start(); }
 

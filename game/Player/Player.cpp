@@ -1,21 +1,21 @@
-#include "Player/Player.h"
+#include "game/Player/Player.h"
 
 #include <string>
 
-#include "Creators/CharacterCreator.h"
-#include "Enemies/HealthBar.h"
-#include "GameEvents.h"
-#include "Haptic.h"
-#include "Managers/GameManager.h"
-#include "Managers/SoundManager.h"
-#include "Player/CollisionDetection.h"
-#include "Player/PlayerAnimations.h"
-#include "Player/PlayerAnimator.h"
-#include "Player/RotateHipsForward.h"
-#include "Player/SwordController.h"
-#include "UI/UIDisabler.h"
-#include "Utility/RandomClip.h"
-#include "Weapons/WeaponSwitcher.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/HealthBar.h"
+#include "game/GameEvents.h"
+#include "game/Haptic.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Player/PlayerAnimations.h"
+#include "game/Player/PlayerAnimator.h"
+#include "game/Player/RotateHipsForward.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/UIDisabler.h"
+#include "game/Utility/RandomClip.h"
+#include "game/Weapons/WeaponSwitcher.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
@@ -37,7 +37,7 @@ constexpr float BloodInterval = 0.2f;  // game seconds between blood effects
 constexpr float PlayerBarHideDelay = 1.0f;  // real seconds
 }
 
-HF_COMPONENT(Player) {
+void Player::DescribeFields(Binder<Player>& binder) {
     binder.Field("health", &Player::health)
         .Field("puppet", &Player::puppet)
         .Field("playerAnimator", &Player::playerAnimator)
@@ -67,18 +67,13 @@ void Player::Awake() {
 }
 
 void Player::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Subscribe(this, &Player::Win);
-    GameEvents::Deactivate.Subscribe(this, &Player::DisableDamage);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::FinishAnimation, this, &Player::Win);
+    _subscriptions.Add(GameEvents::Deactivate, this, &Player::DisableDamage);
 }
 
-void Player::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Unsubscribe(this, &Player::Win);
-    GameEvents::Deactivate.Unsubscribe(this, &Player::DisableDamage);
-}
+void Player::OnDisable() { _subscriptions.Clear(); }
 
 void Player::Start() {
     Resurrect();

@@ -10,6 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class AudioClip;
@@ -31,6 +33,7 @@ class RotateHipsForward;
 
 class Player : public Component {
 public:
+    static void DescribeFields(Binder<Player>& binder);
     int health = 0;  // no lower bound: a hard hit takes it below 0
     Ref<RagdollPuppet> puppet;
     Ref<PlayerAnimator> playerAnimator;
@@ -75,6 +78,7 @@ private:
     void Win();
     void DisableDamage();
     float Now() const;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Animator;
@@ -12,6 +13,7 @@ namespace hf::game {
 
 class PlayerAnimator : public Component {
 public:
+    static void DescribeFields(Binder<PlayerAnimator>& binder);
     Ref<Animator> animator;
 
     void ChangeAnimation(const std::string& animation);

@@ -1,6 +1,6 @@
-#include "Player/RotateHipsForward.h"
+#include "game/Player/RotateHipsForward.h"
 
-#include "GameEvents.h"
+#include "game/GameEvents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -8,11 +8,11 @@
 
 namespace hf::game {
 
-HF_COMPONENT(RotateHipsForward) { binder.Field("rb", &RotateHipsForward::rb); }
+void RotateHipsForward::DescribeFields(Binder<RotateHipsForward>& binder) { binder.Field("rb", &RotateHipsForward::rb); }
 
 void RotateHipsForward::Awake() { startRot = GetTransform().Rotation(); }
 
-void RotateHipsForward::OnEnable() { GameEvents::FinishAnimation.Subscribe(this, &RotateHipsForward::StaticHips); }
+void RotateHipsForward::OnEnable() { _subscriptions.Add(GameEvents::FinishAnimation, this, &RotateHipsForward::StaticHips); }
 
 void RotateHipsForward::OnDisable() { GameEvents::FinishAnimation.Unsubscribe(this, &RotateHipsForward::StaticHips); }
 

@@ -3,6 +3,8 @@
 // creation rotation over 10 s of game time; or free for flight, kept in the level's plane.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Rigidbody;
@@ -12,6 +14,7 @@ namespace hf::game {
 
 class RotateHipsForward : public Component {
 public:
+    static void DescribeFields(Binder<RotateHipsForward>& binder);
     static constexpr int UprightConstraints = 120;  // position z and every rotation frozen
     static constexpr int RagdollConstraints = 8;    // position z frozen only
     static constexpr float StraightenSeconds = 10;
@@ -29,6 +32,7 @@ public:
 
 private:
     Routine RotateHips();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -1,11 +1,11 @@
-#include "Player/SwordController.h"
+#include "game/Player/SwordController.h"
 
-#include "Creators/CharacterCreator.h"
-#include "GameEvents.h"
-#include "Player/Player.h"
-#include "Player/RotateHipsForward.h"
-#include "UI/ShopScreen.h"
-#include "Weapons/WeaponSound.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/GameEvents.h"
+#include "game/Player/Player.h"
+#include "game/Player/RotateHipsForward.h"
+#include "game/UI/ShopScreen.h"
+#include "game/Weapons/WeaponSound.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(SwordController) {
+void SwordController::DescribeFields(Binder<SwordController>& binder) {
     binder.Field("damage", &SwordController::damage)
         .Field("moveSpeed", &SwordController::moveSpeed)
         .Field("rb", &SwordController::rb)
@@ -34,14 +34,11 @@ void SwordController::Awake() {
 }
 
 void SwordController::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &SwordController::RevealShop);
-    GameEvents::RestartSameLevel.Subscribe(this, &SwordController::RevealShop);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &SwordController::RevealShop);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &SwordController::RevealShop);
 }
 
-void SwordController::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &SwordController::RevealShop);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &SwordController::RevealShop);
-}
+void SwordController::OnDisable() { _subscriptions.Clear(); }
 
 void SwordController::FixedUpdate() {
     if (!active) return;

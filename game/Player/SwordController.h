@@ -10,6 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class AudioSource;
@@ -23,6 +25,7 @@ class WeaponSound;
 
 class SwordController : public Component {
 public:
+    static void DescribeFields(Binder<SwordController>& binder);
     static SwordController* Instance() { return _instance.Get(); }
     static inline bool GodMode = false;  // developer switch: no player damage, 20x enemy damage
 
@@ -67,6 +70,7 @@ private:
 
     static inline Ref<SwordController> _instance;
     bool _firstTap = true;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -1,7 +1,5 @@
-#include "Settings/GameSettingsData.h"
+#include "game/Settings/GameSettingsData.h"
 
 namespace hf::game {
-
-HF_CONFIG_ASSET(GameSettingsData) {}
 
 } // namespace hf::game

@@ -1,11 +1,9 @@
-#include "Settings/GlobalSettings.h"
+#include "game/Settings/GlobalSettings.h"
 
-#include "Settings/GameSettingsData.h"
-#include "Settings/UiSettingsData.h"
+#include "game/Settings/GameSettingsData.h"
+#include "game/Settings/UiSettingsData.h"
 
 namespace hf::game {
-
-HF_COMPONENT(GlobalSettings) { GlobalSettings::DescribeFields(binder); }
 
 void GlobalSettings::DescribeFields(Binder<GlobalSettings>& binder) {
     binder.Field("gameSettingsData", &GlobalSettings::gameSettingsData)

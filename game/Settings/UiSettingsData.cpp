@@ -1,7 +1,5 @@
-#include "Settings/UiSettingsData.h"
+#include "game/Settings/UiSettingsData.h"
 
 namespace hf::game {
-
-HF_CONFIG_ASSET(UiSettingsData) {}
 
 } // namespace hf::game

@@ -4,11 +4,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
 class Key : public Component {
 public:
+    static void DescribeFields(Binder<Key>& binder);
     static constexpr const char* PulseTrigger = "KeyPulse";
 
     Ref<Object> inactiveKey;
@@ -23,6 +25,7 @@ private:
     void ActivateKey();
     void DeactivateKey();
     void ActivateAnimation();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

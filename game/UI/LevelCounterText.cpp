@@ -1,15 +1,15 @@
-#include "UI/LevelCounterText.h"
+#include "game/UI/LevelCounterText.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 
 namespace hf::game {
 
-HF_COMPONENT(LevelCounterText) {
+void LevelCounterText::DescribeFields(Binder<LevelCounterText>& binder) {
     binder.Field("preText", &LevelCounterText::preText).Field("levelText", &LevelCounterText::levelText);
 }
 
-void LevelCounterText::OnEnable() { GameEvents::StartLevel.Subscribe(this, &LevelCounterText::LevelChanged); }
+void LevelCounterText::OnEnable() { _subscriptions.Add(GameEvents::StartLevel, this, &LevelCounterText::LevelChanged); }
 
 void LevelCounterText::OnDisable() { GameEvents::StartLevel.Unsubscribe(this, &LevelCounterText::LevelChanged); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -12,6 +13,7 @@ class LevelConfig;
 
 class LevelCounterText : public Component {
 public:
+    static void DescribeFields(Binder<LevelCounterText>& binder);
     std::string preText;  // any space before the number belongs here
     Ref<Label> levelText;
 
@@ -20,6 +22,7 @@ public:
 
 private:
     void LevelChanged(const LevelConfig& level);
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -4,9 +4,10 @@
 // it: the shop button opens it, the close button, a take-off and HideShop close it;
 // Win, Fail and the rate-us dialog hide its whole canvas, and every new level shows
 // it again unless the recorded screen is Win, Fail or PopUp.
-#include "BaseScreen.h"
+#include "game/BaseScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -45,6 +46,7 @@ private:
     void Slide(float targetX);
 
     static inline Ref<ShopScreen> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

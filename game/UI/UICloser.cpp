@@ -1,11 +1,9 @@
-#include "UI/UICloser.h"
+#include "game/UI/UICloser.h"
 
-#include "Managers/GameManager.h"
-#include "Player/Joystick/VariableJoystick.h"
+#include "game/Managers/GameManager.h"
+#include "game/Player/Joystick/VariableJoystick.h"
 
 namespace hf::game {
-
-HF_COMPONENT(UICloser) {}
 
 void UICloser::OnPointerDown(const PointerEventData& event) {
     if (const Ref<GameManager> manager = GameManager::Instance()) manager->StartGame();

@@ -1,4 +1,4 @@
-#include "UI/UIDisabler.h"
+#include "game/UI/UIDisabler.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
@@ -7,7 +7,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(UIDisabler) {
+void UIDisabler::DescribeFields(Binder<UIDisabler>& binder) {
     binder.Field("uiCanvas", &UIDisabler::uiCanvas)
         .Field("shopCanvas", &UIDisabler::shopCanvas)
         .Field("uiCamera", &UIDisabler::uiCamera)

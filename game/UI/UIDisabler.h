@@ -3,6 +3,7 @@
 // interface camera and the joystick images, and turns blood effects off or on.
 // Nothing is counted: one EnableUI undoes any number of DisableUI.
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class Camera;
@@ -14,6 +15,7 @@ namespace hf::game {
 
 class UIDisabler : public Component {
 public:
+    static void DescribeFields(Binder<UIDisabler>& binder);
     static UIDisabler* Instance() { return _instance.Get(); }
     static inline bool disableBlood = false;  // no blood effect for the player or the enemies
 

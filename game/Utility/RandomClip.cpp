@@ -1,4 +1,4 @@
-#include "Utility/RandomClip.h"
+#include "game/Utility/RandomClip.h"
 
 #include "engine/core/Random.h"
 

@@ -1,11 +1,11 @@
-#include "Weapons/WeaponBooster.h"
+#include "game/Weapons/WeaponBooster.h"
 
 #include <string>
 
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Managers/SoundManager.h"
-#include "Player/CollisionDetection.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/CollisionDetection.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -13,7 +13,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(WeaponBooster) {
+void WeaponBooster::DescribeFields(Binder<WeaponBooster>& binder) {
     binder.Field("weaponId", &WeaponBooster::weaponId)
         .Field("audioSource", &WeaponBooster::audioSource)
         .Field("weaponMeshes", &WeaponBooster::weaponMeshes)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class AudioSource;
@@ -14,6 +15,7 @@ namespace hf::game {
 
 class WeaponBooster : public Component {
 public:
+    static void DescribeFields(Binder<WeaponBooster>& binder);
     static constexpr int FirstWeapon = 1;
     static constexpr int LastWeapon = 5;
 

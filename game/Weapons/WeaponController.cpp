@@ -1,11 +1,11 @@
-#include "Weapons/WeaponController.h"
+#include "game/Weapons/WeaponController.h"
 
 #include <string>
 
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Configs/Weapons/WeaponDataConfigs.h"
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -13,21 +13,18 @@
 
 namespace hf::game {
 
-HF_COMPONENT(WeaponController) {
+void WeaponController::DescribeFields(Binder<WeaponController>& binder) {
     binder.Field("weaponDataConfigs", &WeaponController::weaponDataConfigs).Field("transform", &WeaponController::transform);
 }
 
 void WeaponController::Awake() { _instance = this; }
 
 void WeaponController::OnEnable() {
-    GameEvents::StartLevel.Subscribe(this, &WeaponController::OnStartLevel);
-    GameEvents::EquipWeapon.Subscribe(this, &WeaponController::EquipWeapon);
+    _subscriptions.Add(GameEvents::StartLevel, this, &WeaponController::OnStartLevel);
+    _subscriptions.Add(GameEvents::EquipWeapon, this, &WeaponController::EquipWeapon);
 }
 
-void WeaponController::OnDisable() {
-    GameEvents::StartLevel.Unsubscribe(this, &WeaponController::OnStartLevel);
-    GameEvents::EquipWeapon.Unsubscribe(this, &WeaponController::EquipWeapon);
-}
+void WeaponController::OnDisable() { _subscriptions.Clear(); }
 
 void WeaponController::OnStartLevel(const LevelConfig&) {
     EquipWeapon();

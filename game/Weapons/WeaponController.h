@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
 
@@ -14,6 +16,7 @@ class WeaponDataConfigs;
 
 class WeaponController : public Component {
 public:
+    static void DescribeFields(Binder<WeaponController>& binder);
     static WeaponController* Instance() { return _instance.Get(); }
 
     std::shared_ptr<WeaponDataConfigs> weaponDataConfigs;
@@ -32,6 +35,7 @@ private:
     std::shared_ptr<WeaponDataConfig> EquippedConfig() const;
 
     static inline Ref<WeaponController> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

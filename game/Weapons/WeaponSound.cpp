@@ -1,15 +1,15 @@
-#include "Weapons/WeaponSound.h"
+#include "game/Weapons/WeaponSound.h"
 
-#include "Managers/SoundManager.h"
-#include "Player/SwordController.h"
-#include "Utility/RandomClip.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/SwordController.h"
+#include "game/Utility/RandomClip.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 namespace hf::game {
 
-HF_COMPONENT(WeaponSound) {
+void WeaponSound::DescribeFields(Binder<WeaponSound>& binder) {
     binder.Field("sounds", &WeaponSound::sounds).Field("swordController", &WeaponSound::swordController);
 }
 

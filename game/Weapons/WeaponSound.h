@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class AudioClip;
@@ -15,6 +16,7 @@ class SwordController;
 
 class WeaponSound : public Component {
 public:
+    static void DescribeFields(Binder<WeaponSound>& binder);
     std::vector<std::shared_ptr<AudioClip>> sounds;
     Ref<SwordController> swordController;
 

@@ -1,13 +1,13 @@
-#include "Weapons/WeaponSwitcher.h"
+#include "game/Weapons/WeaponSwitcher.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Creators/CharacterCreator.h"
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Player/Player.h"
-#include "Player/SwordController.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Player/Player.h"
+#include "game/Player/SwordController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +16,7 @@
 
 namespace hf::game {
 
-HF_COMPONENT(WeaponSwitcher) {
+void WeaponSwitcher::DescribeFields(Binder<WeaponSwitcher>& binder) {
     binder.Field("rb", &WeaponSwitcher::rb)
         .Field("weapons", &WeaponSwitcher::weapons)
         .Field("swordController", &WeaponSwitcher::swordController)
@@ -27,14 +27,11 @@ HF_COMPONENT(WeaponSwitcher) {
 void WeaponSwitcher::Awake() { _instance = this; }
 
 void WeaponSwitcher::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &WeaponSwitcher::SelectLastWeapon);
-    GameEvents::RestartSameLevel.Subscribe(this, &WeaponSwitcher::SelectLastWeapon);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &WeaponSwitcher::SelectLastWeapon);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &WeaponSwitcher::SelectLastWeapon);
 }
 
-void WeaponSwitcher::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &WeaponSwitcher::SelectLastWeapon);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &WeaponSwitcher::SelectLastWeapon);
-}
+void WeaponSwitcher::OnDisable() { _subscriptions.Clear(); }
 
 void WeaponSwitcher::Start() {
     currentlySelectedWeapon = GameValues::GetSelectedWeapon();

@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
 class ParticleSystem;
@@ -19,6 +21,7 @@ class SwordController;
 
 class WeaponSwitcher : public Component {
 public:
+    static void DescribeFields(Binder<WeaponSwitcher>& binder);
     static WeaponSwitcher* Instance() { return _instance.Get(); }
     static constexpr int DoubleBladeWeapon = 5;  // balanced about its middle, not its hilt
 
@@ -45,6 +48,7 @@ private:
     void PlayBoosterEffects();
 
     static inline Ref<WeaponSwitcher> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -92,3 +92,32 @@ TEST(CommandLine, DataFolderFollowsXdgThenHome) {
 
 } // namespace
 } // namespace hf::app
+
+namespace hf::app {
+namespace {
+
+TEST(CommandLine, StartLevelRecordAndNetwork) {
+    const auto result = CommandLine::Parse({"--level", "3", "--record", "taps.txt", "--network", "carrier"}, Env({}));
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.startLevel, 3);
+    EXPECT_EQ(result.options.recordFile, "taps.txt");
+    EXPECT_EQ(result.options.network, NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(CommandLine::Parse({}, Env({})).options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(CommandLine::Parse({}, Env({{"HILTFALL_NETWORK", "none"}})).options.network, NetworkReachability::NotReachable);
+    EXPECT_EQ(CommandLine::Parse({"--network", "local"}, Env({{"HILTFALL_NETWORK", "none"}})).options.network,
+              NetworkReachability::ReachableViaLocalAreaNetwork)
+        << "the switch wins over the setting";
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--level", "0"}, "--level needs a level number from 1 to 9999, got '0'"},
+        {{"--network", "wifi"}, "--network needs none, carrier or local, got 'wifi'"},
+        {{"--headless", "--record", "r.txt"}, "--record records the pointer of a window you play in; it cannot be combined "
+                                              "with --headless or --screenshot"},
+    };
+    for (const auto& [arguments, error] : refused) EXPECT_EQ(CommandLine::Parse(arguments, Env({})).error, error);
+    EXPECT_EQ(CommandLine::Parse({}, Env({{"HILTFALL_NETWORK", "fast"}})).error,
+              "HILTFALL_NETWORK needs none, carrier or local, got 'fast'");
+}
+
+} // namespace
+} // namespace hf::app

@@ -26,8 +26,6 @@ public:
     void OnDestroy() override { Journal().push_back("Destroy"); }
 };
 
-HF_COMPONENT(RunJournal) {}
-
 // Writes the presses the UI routes to it into the journal.
 class PressJournal : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -41,8 +39,6 @@ private:
     }
 };
 
-HF_COMPONENT(PressJournal) {}
-
 // A full-screen image that takes the pointer, with the journal on it.
 constexpr const char* TouchScene = R"({"name": "Boot", "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
   "children": [{"name": "Surface", "components": [
@@ -52,6 +48,8 @@ constexpr const char* TouchScene = R"({"name": "Boot", "children": [{"name": "Ca
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
     HeadlessRunnerTest() {
+        ComponentRegistry::Register<RunJournal>("RunJournal");
+        ComponentRegistry::Register<PressJournal>("PressJournal");
         Journal().clear();
         options.headless = true;
         options.contentDir = content.Root();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "content/ShippedContent.h"
+#include "support/ShippedContent.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"

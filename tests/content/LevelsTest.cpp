@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "content/ShippedContent.h"
+#include "support/ShippedContent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ShippedContent.h"
+#include "support/ShippedContent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ShippedContent.h"
+#include "support/ShippedContent.h"
 #include "support/LogCapture.h"
 
 namespace hf::test {

@@ -2,8 +2,8 @@
 // chases the hips at a bounded distance per frame.
 #include <gtest/gtest.h>
 
-#include "Follow.h"
-#include "Player/HipsOffset.h"
+#include "game/Follow.h"
+#include "game/Player/HipsOffset.h"
 #include "engine/core/World.h"
 
 namespace hf::game {

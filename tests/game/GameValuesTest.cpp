@@ -1,8 +1,8 @@
-#include "GameValues.h"
+#include "game/GameValues.h"
 
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "GameEvents.h"
-#include "GameStateFixture.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/GameEvents.h"
+#include "support/GameStateFixture.h"
 
 namespace hf::game::test {
 namespace {

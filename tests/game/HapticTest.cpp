@@ -1,6 +1,6 @@
-#include "Haptic.h"
+#include "game/Haptic.h"
 
-#include "GameStateFixture.h"
+#include "support/GameStateFixture.h"
 
 namespace hf::game::test {
 namespace {

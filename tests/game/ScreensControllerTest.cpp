@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScreensFixture.h"
+#include "support/ScreensFixture.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Configs/LevelConfig.h"
-#include "Configs/LevelConfigs.h"
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "game/Configs/LevelConfig.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "BaseScreen.h"
-#include "GameStateFixture.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/BaseScreen.h"
+#include "support/GameStateFixture.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"

@@ -3,12 +3,12 @@
 // for a second of flight, the release, the landing and the hero standing again.
 #include <gtest/gtest.h>
 
-#include "Creators/CharacterCreator.h"
-#include "Managers/GameManager.h"
-#include "Player/Player.h"
-#include "Player/RotateHipsForward.h"
-#include "Player/SwordController.h"
-#include "game/UI/ShippedUiFixture.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Managers/GameManager.h"
+#include "game/Player/Player.h"
+#include "game/Player/RotateHipsForward.h"
+#include "game/Player/SwordController.h"
+#include "support/ShippedUiFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/JoystickBase.h"
 

@@ -55,12 +55,7 @@ struct JointData {
     btTransform frameOwn = btTransform::getIdentity();
     btTransform frameConnected = btTransform::getIdentity();
     std::unique_ptr<btTypedConstraint> constraint;
-    std::unique_ptr<btGeneric6DofSpring2Constraint> drive;
-    bool driveOn = false;
-    Quat driveTarget{1, 0, 0, 0};
-    float driveRate = 0;
-    float driveTorque = 0;
-    float breakImpulse = 0;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> drive;  // built when the drive first switches on
 
     // Places both frames at the joint's anchor with the given basis (object space),
     // the connected one where the current relative pose puts it.

@@ -2,8 +2,9 @@
 // The Bullet world behind PhysicsWorld and the bookkeeping that ties bodies,
 // colliders and joints to it.
 //
-// Sections of PhysicsScene.cpp: set-up and settings; bodies; colliders; joints;
-// stepping and pose sync; queries.
+// PhysicsScene.cpp holds set-up and stepping, PhysicsSceneBodies.cpp bodies and
+// colliders, PhysicsSceneJoints.cpp joints and their drives, PhysicsSceneQueries.cpp
+// queries.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,9 +49,9 @@ public:
     // Joints are built at the next step once both bodies are in the world.
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
-    // Switches the joint's drive on or off and sets its strength; the drive is aimed at
-    // its target from the bodies' poses at every step.
-    void UpdateDrive(JointData& data);
+    // Switches a built joint's drive on or off and sets its strength from its request;
+    // the drive is aimed at its target from the bodies' poses at every step.
+    void UpdateDrive(Joint& joint);
 
     void Step(float deltaSeconds);
     void Dispatch() { _contacts.Dispatch(); }
@@ -62,6 +63,7 @@ public:
     static void WriteObjectPose(const Rigidbody& body, const btTransform& bodyPose);
 
 private:
+    static btTransform WorldPose(const Transform& transform);
     Rigidbody* NearestBody(const Collider& collider) const;
     void AttachCollider(Collider& collider, Rigidbody* body);
     void DetachCollider(Collider& collider);
@@ -95,7 +97,7 @@ private:
     std::vector<Collider*> _pendingColliders;
     std::vector<Collider*> _statics;  // standalone colliders without a body
     std::vector<Joint*> _joints;      // enabled joints, built or waiting
-    std::vector<JointData*> _drives;  // built joints whose drive is on
+    std::vector<Joint*> _drives;      // built joints whose drive is on
     ContactTracker _contacts;
 };
 

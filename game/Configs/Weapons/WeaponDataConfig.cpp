@@ -1,17 +1,18 @@
-#include "Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
 
 #include "engine/assets/Template.h"
+#include "engine/ui/Sprite.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(WeaponDataConfig) {
+void WeaponDataConfig::DescribeFields(Binder<WeaponDataConfig>& binder) {
     binder.Field("id", &WeaponDataConfig::id)
         .Enum("weaponType", &WeaponDataConfig::weaponType, WeaponTypeNames)
         .Field("weaponPrefab", &WeaponDataConfig::weaponPrefab)
         .Field("unlockLevel", &WeaponDataConfig::unlockLevel)
         .Field("cost", &WeaponDataConfig::cost)
-        .Field("weaponImage", &WeaponDataConfig::weaponImagePath)
-        .Field("weaponImageActive", &WeaponDataConfig::weaponImageActivePath);
+        .Field("weaponImage", &WeaponDataConfig::weaponImage)
+        .Field("weaponImageActive", &WeaponDataConfig::weaponImageActive);
 }
 
 } // namespace hf::game

@@ -4,26 +4,26 @@
 #include <memory>
 #include <string>
 
-#include "Configs/Weapons/WeaponType.h"
+#include "game/Configs/Weapons/WeaponType.h"
 #include "engine/assets/ConfigAsset.h"
 
 namespace hf {
+class Sprite;
 class Template;
-}
+} // namespace hf
 
 namespace hf::game {
 
 class WeaponDataConfig : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<WeaponDataConfig>& binder);
     std::string id;
     WeaponType weaponType = WeaponType::DefaultSword;
     std::shared_ptr<Template> weaponPrefab;  // the model the weapon controller builds
     int unlockLevel = 0;                     // level from which the shop sells it
     int cost = 0;                            // soft currency
-    // Pictures of the shop card, as asset paths: the weapon pictures are not shipped
-    // yet, and loading them as sprites waits for them and for the shop card.
-    std::string weaponImagePath;
-    std::string weaponImageActivePath;
+    std::shared_ptr<Sprite> weaponImage;        // the shop card's picture
+    std::shared_ptr<Sprite> weaponImageActive;  // the same, on the chosen card
 };
 
 } // namespace hf::game

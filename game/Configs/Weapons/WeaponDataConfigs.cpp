@@ -1,10 +1,10 @@
-#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
 
-#include "Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(WeaponDataConfigs) { binder.Field("weaponConfigs", &WeaponDataConfigs::weaponConfigs); }
+void WeaponDataConfigs::DescribeFields(Binder<WeaponDataConfigs>& binder) { binder.Field("weaponConfigs", &WeaponDataConfigs::weaponConfigs); }
 
 std::shared_ptr<WeaponDataConfig> WeaponDataConfigs::GetWeaponDataConfig(WeaponType weaponType) const {
     for (const auto& config : weaponConfigs)

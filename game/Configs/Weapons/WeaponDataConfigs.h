@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Configs/Weapons/WeaponType.h"
+#include "game/Configs/Weapons/WeaponType.h"
 #include "engine/assets/ConfigAsset.h"
 
 namespace hf::game {
@@ -12,6 +12,7 @@ class WeaponDataConfig;
 
 class WeaponDataConfigs : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<WeaponDataConfigs>& binder);
     using WeaponType = ::hf::game::WeaponType;
 
     std::vector<std::shared_ptr<WeaponDataConfig>> weaponConfigs;

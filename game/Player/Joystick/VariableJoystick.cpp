@@ -1,12 +1,12 @@
-#include "Player/Joystick/VariableJoystick.h"
+#include "game/Player/Joystick/VariableJoystick.h"
 
-#include "GameEvents.h"
-#include "Player/SwordController.h"
-#include "UI/ShopScreen.h"
+#include "game/GameEvents.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/ShopScreen.h"
 
 namespace hf::game {
 
-HF_COMPONENT(VariableJoystick) {
+void VariableJoystick::DescribeFields(Binder<VariableJoystick>& binder) {
     static const char* const typeNames[] = {"Fixed", "Floating", "Dynamic"};
     JoystickBase::DescribeFields(binder);
     binder.Field("moveThreshold", &VariableJoystick::moveThreshold)
@@ -16,16 +16,12 @@ HF_COMPONENT(VariableJoystick) {
 void VariableJoystick::Awake() { _instance = this; }
 
 void VariableJoystick::OnEnable() {
-    GameEvents::Win.Subscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Fail.Subscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Deactivate.Subscribe(this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Win, this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Fail, this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Deactivate, this, &VariableJoystick::ResetJoystick);
 }
 
-void VariableJoystick::OnDisable() {
-    GameEvents::Win.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Fail.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Deactivate.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-}
+void VariableJoystick::OnDisable() { _subscriptions.Clear(); }
 
 void VariableJoystick::Start() {
     JoystickBase::Start();

@@ -5,6 +5,8 @@
 // along while the input passes moveThreshold background radii. Win, Fail and
 // Deactivate reset it, which lands the sword even with the finger still down.
 #include "engine/ui/JoystickBase.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -12,6 +14,7 @@ enum class JoystickType { Fixed, Floating, Dynamic };
 
 class VariableJoystick : public JoystickBase {
 public:
+    static void DescribeFields(Binder<VariableJoystick>& binder);
     static Ref<VariableJoystick> Instance() { return _instance; }
 
     float moveThreshold = 1;
@@ -39,6 +42,7 @@ private:
     static inline Ref<VariableJoystick> _instance;
 
     Vec2 fixedPosition{0};
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

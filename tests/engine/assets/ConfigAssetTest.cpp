@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BindProbe.h"
+#include "support/BindProbe.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "support/ContentFolder.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "BindProbe.h"
+#include "support/BindProbe.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "support/ContentFolder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordingComponent.h"
+#include "support/RecordingComponent.h"
 
 namespace hf::test {
 namespace {

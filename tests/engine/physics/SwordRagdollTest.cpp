@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/PhysicsTestComponents.h"
-#include "engine/physics/RagdollFixture.h"
+#include "support/PhysicsTestComponents.h"
+#include "support/RagdollFixture.h"
 
 namespace hf::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-#include "engine/platform/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 namespace hf {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/FakeVibrationDevice.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalVibrationDevice.h"
-#include "engine/platform/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 namespace hf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/RagdollFixture.h"
+#include "support/RagdollFixture.h"
 
 namespace hf::test {
 namespace {

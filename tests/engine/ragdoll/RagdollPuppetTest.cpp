@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/RagdollFixture.h"
+#include "support/RagdollFixture.h"
 
 namespace hf::test {
 namespace {

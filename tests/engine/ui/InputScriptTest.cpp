@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 #include "engine/assets/ContentError.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputScriptPlayer.h"

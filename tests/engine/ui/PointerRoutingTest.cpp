@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 #include "engine/ui/Button.h"
 
 namespace hf::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiScene.h"
+#include "support/UiScene.h"
 
 namespace hf::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
 
 #include <gtest/gtest.h>
 
-#include "Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
 
 namespace hf::game {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Creators/CharacterCreator.h"
+#include "game/Creators/CharacterCreator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "support/LogCapture.h"

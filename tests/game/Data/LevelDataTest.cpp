@@ -1,4 +1,4 @@
-#include "Data/LevelData.h"
+#include "game/Data/LevelData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Data/PrefsSerialization.h"
+#include "game/Data/PrefsSerialization.h"
 
-#include "game/GameStateFixture.h"
+#include "support/GameStateFixture.h"
 
 namespace hf::game::test {
 namespace {

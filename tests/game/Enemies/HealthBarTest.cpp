@@ -1,4 +1,4 @@
-#include "Enemies/HealthBar.h"
+#include "game/Enemies/HealthBar.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Data/LevelData.h"
-#include "GameManagerFixture.h"
+#include "game/Data/LevelData.h"
+#include "support/GameManagerFixture.h"
 
 namespace hf::game::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../GameStateFixture.h"
-#include "Managers/SoundManager.h"
+#include "support/GameStateFixture.h"
+#include "game/Managers/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
+#include "support/ScreensFixture.h"
 
 namespace hf::game::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "Player/CollisionDetection.h"
+#include "game/Player/CollisionDetection.h"
 
-#include "game/BootSceneFixture.h"
-#include "Player/RotateHipsForward.h"
+#include "support/BootSceneFixture.h"
+#include "game/Player/RotateHipsForward.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Player/MyJoystick.h"
+#include "game/Player/MyJoystick.h"
 #include "support/LogCapture.h"
-#include "engine/ui/UiScene.h"
+#include "support/UiScene.h"
 
 namespace hf::game::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "Player/SwordController.h"
+#include "game/Player/SwordController.h"
 
-#include "game/BootSceneFixture.h"
-#include "Managers/GameManager.h"
-#include "Player/RotateHipsForward.h"
+#include "support/BootSceneFixture.h"
+#include "game/Managers/GameManager.h"
+#include "game/Player/RotateHipsForward.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ragdoll/RagdollPuppet.h"
 

@@ -1,9 +1,9 @@
-#include "Settings/GlobalSettings.h"
+#include "game/Settings/GlobalSettings.h"
 
 #include <gtest/gtest.h>
 
-#include "Settings/GameSettingsData.h"
-#include "Settings/UiSettingsData.h"
+#include "game/Settings/GameSettingsData.h"
+#include "game/Settings/UiSettingsData.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ShippedUiFixture.h"
-#include "Configs/LevelConfig.h"
-#include "Managers/SoundManager.h"
-#include "UI/Key.h"
-#include "UI/LevelCounterText.h"
+#include "support/ShippedUiFixture.h"
+#include "game/Configs/LevelConfig.h"
+#include "game/Managers/SoundManager.h"
+#include "game/UI/Key.h"
+#include "game/UI/LevelCounterText.h"
 
 namespace hf::game::test {
 namespace {

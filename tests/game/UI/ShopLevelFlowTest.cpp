@@ -1,8 +1,8 @@
 // The shop in the shipped boot scene across a level end and the next level.
 #include <gtest/gtest.h>
 
-#include "ShippedUiFixture.h"
-#include "UI/ShopScreen.h"
+#include "support/ShippedUiFixture.h"
+#include "game/UI/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 
 namespace hf::game::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ShippedUiFixture.h"
-#include "BaseScreen.h"
-#include "Player/Joystick/VariableJoystick.h"
-#include "UI/ShopScreen.h"
+#include "support/ShippedUiFixture.h"
+#include "game/BaseScreen.h"
+#include "game/Player/Joystick/VariableJoystick.h"
+#include "game/UI/ShopScreen.h"
 
 namespace hf::game::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UI/UIDisabler.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"

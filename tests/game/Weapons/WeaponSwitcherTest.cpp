@@ -1,11 +1,11 @@
-#include "Weapons/WeaponSwitcher.h"
+#include "game/Weapons/WeaponSwitcher.h"
 
-#include "game/BootSceneFixture.h"
-#include "Player/CollisionDetection.h"
-#include "Weapons/WeaponBooster.h"
-#include "Weapons/WeaponController.h"
-#include "Configs/Weapons/WeaponDataConfig.h"
-#include "Configs/Weapons/WeaponDataConfigs.h"
+#include "support/BootSceneFixture.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Weapons/WeaponBooster.h"
+#include "game/Weapons/WeaponController.h"
+#include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ParticleSystem.h"
 

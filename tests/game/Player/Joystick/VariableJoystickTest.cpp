@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameEvents.h"
-#include "Player/Joystick/VariableJoystick.h"
-#include "engine/ui/UiScene.h"
+#include "game/GameEvents.h"
+#include "game/Player/Joystick/VariableJoystick.h"
+#include "support/UiScene.h"
 
 namespace hf::game::test {
 namespace {

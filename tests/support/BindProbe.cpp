@@ -1,10 +1,10 @@
-#include "BindProbe.h"
+#include "support/BindProbe.h"
 
 namespace hf::test {
 
 const char* const probeModes[] = {"Idle", "Run", "Fly"};
 
-HF_COMPONENT(BindProbe) {
+void BindProbe::DescribeFields(Binder<BindProbe>& binder) {
     binder.Field("count", &BindProbe::count)
         .Field("speed", &BindProbe::speed)
         .Field("flag", &BindProbe::flag)
@@ -23,12 +23,10 @@ HF_COMPONENT(BindProbe) {
         .Custom("doubled", [](BindProbe& probe, const FieldValue& value) { probe.doubled = 2 * value.AsInt(); });
 }
 
-HF_COMPONENT(PlainProbe) {}
-
-HF_CONFIG_ASSET(ProbeConfig) {
+void ProbeConfig::DescribeFields(Binder<ProbeConfig>& binder) {
     binder.Field("value", &ProbeConfig::value).Field("next", &ProbeConfig::next).Field("prefab", &ProbeConfig::prefab);
 }
 
-HF_CONFIG_ASSET(OtherConfig) { binder.Field("text", &OtherConfig::text); }
+void OtherConfig::DescribeFields(Binder<OtherConfig>& binder) { binder.Field("text", &OtherConfig::text); }
 
 } // namespace hf::test

@@ -4,12 +4,12 @@
 // hanging from the sword. Time runs by a fake clock in frames of 0.02 s of real time.
 #include <gtest/gtest.h>
 
-#include "Creators/CharacterCreator.h"
-#include "GameEvents.h"
-#include "game/GameStateFixture.h"
-#include "Player/Player.h"
-#include "Player/SwordController.h"
-#include "UI/UIDisabler.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/GameEvents.h"
+#include "support/GameStateFixture.h"
+#include "game/Player/Player.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"

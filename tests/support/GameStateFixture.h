@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "Configs/LevelConfig.h"
-#include "Configs/LevelConfigs.h"
-#include "Data/PrefsSerialization.h"
-#include "GameValues.h"
+#include "game/Configs/LevelConfig.h"
+#include "game/Configs/LevelConfigs.h"
+#include "game/Data/PrefsSerialization.h"
+#include "game/GameValues.h"
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakePreferences.h"

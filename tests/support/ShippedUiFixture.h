@@ -3,12 +3,13 @@
 // level built), with a count of the hub's StartGame raises.
 #include <string>
 
-#include "GameEvents.h"
-#include "game/GameStateFixture.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
+#include "game/GameEvents.h"
+#include "support/GameStateFixture.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hf::game::test {
@@ -16,10 +17,11 @@ namespace hf::game::test {
 class StartGameCounter : public Component {
 public:
     int raises = 0;
-    void OnEnable() override { GameEvents::StartGame.Subscribe(this, &StartGameCounter::Hear); }
-    void OnDisable() override { GameEvents::StartGame.Unsubscribe(this, &StartGameCounter::Hear); }
+    void OnEnable() override { _subscriptions.Add(GameEvents::StartGame, this, &StartGameCounter::Hear); }
+    void OnDisable() override { _subscriptions.Clear(); }
 
 private:
+    Subscriptions _subscriptions;
     void Hear() { ++raises; }
 };
 

@@ -14,6 +14,8 @@ enum class ProbeMode { Idle, Run, Fly };
 
 class ProbeConfig : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<ProbeConfig>& binder);
+
     int value = 0;
     std::shared_ptr<ProbeConfig> next;
     std::shared_ptr<Template> prefab;
@@ -21,11 +23,15 @@ public:
 
 class OtherConfig : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<OtherConfig>& binder);
+
     std::string text;
 };
 
 class BindProbe : public Component {
 public:
+    static void DescribeFields(Binder<BindProbe>& binder);
+
     int count = 0;
     float speed = 0;
     bool flag = false;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../GameStateFixture.h"
-#include "GameEvents.h"
-#include "Managers/GameManager.h"
+#include "support/GameStateFixture.h"
+#include "game/GameEvents.h"
+#include "game/Managers/GameManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "support/ContentFolder.h"

@@ -1,0 +1,18 @@
+#include "engine/physics/internal/SweepHit.h"
+
+namespace hf::physics {
+
+bool SweepHit::needsCollision(btBroadphaseProxy* proxy) const {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!other || other == &_self || !other->hasContactResponse() || !_self.checkCollideWith(other)) return false;
+    return _filter.needBroadphaseCollision(const_cast<btBroadphaseProxy*>(_self.getBroadphaseHandle()), proxy);
+}
+
+btScalar SweepHit::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
+    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;  // moving away: not in the way
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+}
+
+} // namespace hf::physics

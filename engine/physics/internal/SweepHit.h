@@ -1,0 +1,20 @@
+#pragma once
+// The first thing a body's swept sphere meets head-on among what the body collides with.
+#include "engine/physics/internal/BulletMath.h"
+
+namespace hf::physics {
+
+class SweepHit : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepHit(const btRigidBody& self, const btOverlapFilterCallback& filter, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), _self(self), _filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
+
+private:
+    const btRigidBody& _self;
+    const btOverlapFilterCallback& _filter;
+};
+
+} // namespace hf::physics
