@@ -8,12 +8,18 @@
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/BaseEnemy.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Enemies/HealthBarFollow.h"
+#include "game/Enemies/JointController.h"
+#include "game/Finish.h"
+#include "game/FinishConfettiSound.h"
+#include "game/FinishDoor.h"
 #include "game/Follow.h"
 #include "game/GameValues.h"
 #include "game/LobbyScreen.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/LevelManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Managers/UiManager.h"
 #include "game/Player/CollisionDetection.h"
@@ -23,7 +29,10 @@
 #include "game/Player/Player.h"
 #include "game/Player/PlayerAnimator.h"
 #include "game/Player/RotateHipsForward.h"
+#include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/FloatingKey.h"
+#include "game/Props/FlyingCube.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -76,6 +85,15 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<WeaponController>("WeaponController");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
+    ComponentRegistry::Register<JointController>("JointController");
+    ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::Register<FloatingKey>("FloatingKey");
+    ComponentRegistry::Register<FlyingCube>("FlyingCube");
+    ComponentRegistry::Register<Sticker>("Sticker");
+    ComponentRegistry::Register<FinishDoor>("FinishDoor");
+    ComponentRegistry::Register<Finish>("Finish");
+    ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
     ConfigAssetRegistry::Register<LevelConfigs>("LevelConfigs");
     ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
