@@ -1,6 +1,7 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
-// bodies and joints. Prints the time per step of each, then the overhead ratio at N = 12.
+// bodies and joints. Prints the time per step of each and their ratio for every N, the
+// largest joint opening seen in the engine's runs, and last the largest ratio.
 // Each side runs a few times, alternating, and keeps its best: the machine is shared, and
 // the best run is the one least disturbed by others.
 #include <btBulletDynamicsCommon.h>
@@ -21,7 +22,12 @@ constexpr int Rounds = 3;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
 
-double EngineMillisecondsPerStep(int enemies) {
+struct EngineRun {
+    double millisecondsPerStep = 0;
+    float maxJointGap = 0;  // metres, over every joint after every step
+};
+
+EngineRun RunEngine(int enemies) {
     hf::World world;
     hf::test::MakeGround(world, 0, 200);
     hf::test::Ragdoll player(world, hf::Vec3(-5, 3, 0), "Player");
@@ -32,9 +38,19 @@ double EngineMillisecondsPerStep(int enemies) {
         crowd.back()->puppet->pinWeight = EnemyPinWeight;
     }
     world.Frame(0.02f);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Steps; ++i) world.Frame(0.02f);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Steps;
+    std::vector<const hf::Joint*> joints{player.hips->GetObject().GetComponent<hf::HingeJoint>()};
+    for (const auto& [name, joint] : player.joints) joints.push_back(joint);
+    for (const auto& ragdoll : crowd) for (const auto& [name, joint] : ragdoll->joints) joints.push_back(joint);
+    EngineRun run;
+    std::chrono::steady_clock::duration stepping{};
+    for (int i = 0; i < Steps; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame(0.02f);
+        stepping += std::chrono::steady_clock::now() - start;
+        for (const hf::Joint* joint : joints) run.maxJointGap = std::max(run.maxJointGap, joint->Opening());
+    }
+    run.millisecondsPerStep = std::chrono::duration<double, std::milli>(stepping).count() / Steps;
+    return run;
 }
 
 // The same scene written directly against Bullet, doing the same physical work as the
@@ -242,17 +258,22 @@ double PlainMillisecondsPerStep(int enemies) {
 } // namespace
 
 int main() {
-    double ratio = 0;
+    double worstRatio = 0;
+    float maxJointGap = 0;
     for (int enemies : {1, 12, 50, 100}) {
         double engine = 1e9;
         double plain = 1e9;
         for (int round = 0; round < Rounds; ++round) {
-            engine = std::min(engine, EngineMillisecondsPerStep(enemies));
+            const EngineRun run = RunEngine(enemies);
+            engine = std::min(engine, run.millisecondsPerStep);
+            maxJointGap = std::max(maxJointGap, run.maxJointGap);
             plain = std::min(plain, PlainMillisecondsPerStep(enemies));
         }
-        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f\n", enemies, engine, plain);
-        if (enemies == 12) ratio = engine / plain;
+        const double ratio = engine / plain;
+        worstRatio = std::max(worstRatio, ratio);
+        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, engine, plain, ratio);
     }
-    std::printf("overhead_ratio=%.3f\n", ratio);
+    std::printf("max_joint_gap_m=%.4f\n", maxJointGap);
+    std::printf("overhead_ratio=%.3f\n", worstRatio);
     return 0;
 }

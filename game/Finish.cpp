@@ -7,7 +7,6 @@
 
 namespace hf::game {
 
-
 void Finish::DescribeFields(Binder<Finish>& binder) {
     binder.Field("confetti", &Finish::confetti).Field("time", &Finish::time);
 }

@@ -6,7 +6,6 @@
 
 namespace hf::game {
 
-
 void FinishConfettiSound::DescribeFields(Binder<FinishConfettiSound>& binder) {
     binder.Field("audioSource", &FinishConfettiSound::audioSource);
 }

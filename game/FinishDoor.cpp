@@ -34,7 +34,6 @@ ScreensController* Screens() {
 
 } // namespace
 
-
 void FinishDoor::DescribeFields(Binder<FinishDoor>& binder) {
     binder.Field("animator", &FinishDoor::animator)
         .Field("audioSource", &FinishDoor::audioSource)

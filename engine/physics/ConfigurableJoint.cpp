@@ -1,5 +1,8 @@
 #include "engine/physics/ConfigurableJoint.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/internal/JointFields.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsData.h"
@@ -38,6 +41,17 @@ void ConfigurableJoint::ConfigureConstraint(physics::JointData& data) const {
     SetAxis(*constraint, 4, angularYMotion, -glm::radians(angularYLimit), glm::radians(angularYLimit));
     SetAxis(*constraint, 5, angularZMotion, -glm::radians(angularZLimit), glm::radians(angularZLimit));
     data.constraint = std::move(constraint);
+}
+
+Vec3 ConfigurableJoint::BeyondLinearLimits(const Vec3& offset) const {
+    const JointMotion motions[] = {xMotion, yMotion, zMotion};
+    Vec3 beyond(0);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = offset[axis];
+        if (motions[axis] == JointMotion::Locked) beyond[axis] = along;
+        else if (motions[axis] == JointMotion::Limited) beyond[axis] = std::copysign(std::max(std::abs(along) - linearLimit, 0.0f), along);
+    }
+    return beyond;
 }
 
 void ConfigurableJoint::SetLinearMotion(JointMotion x, JointMotion y, JointMotion z) {

@@ -29,6 +29,7 @@ public:
 
 protected:
     void ConfigureConstraint(physics::JointData& data) const override;
+    Vec3 BeyondLinearLimits(const Vec3& offset) const override;
 };
 
 } // namespace hf

@@ -52,6 +52,14 @@ Quat Joint::RelativeRotation() const {
     return connected ? glm::inverse(connected->GetTransform().Rotation()) * own : own;
 }
 
+float Joint::Opening() const {
+    if (!_data) return 0;
+    const btTransform own = _data->btBody->getWorldTransform() * _data->frameOwn;
+    const btVector3 connected = _data->btConnected->getWorldTransform() * _data->frameConnected.getOrigin();
+    const btVector3 offset = own.getBasis().transpose() * (connected - own.getOrigin());
+    return glm::length(BeyondLinearLimits(physics::FromBt(offset)));
+}
+
 } // namespace hf
 
 namespace hf::physics {

@@ -46,6 +46,9 @@ public:
     void ClearAngularDrive();
     // The current rotation of the body's object relative to the connected body's.
     Quat RelativeRotation() const;
+    // How far apart, in metres, the joint's two anchors stand in world space beyond
+    // what its linear limits allow; 0 while the joint is not built.
+    float Opening() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +60,10 @@ protected:
     // Describes the constraint built between the two bodies; frames are in the own
     // body's object space (the connected side is derived from the current pose).
     virtual void ConfigureConstraint(physics::JointData& data) const = 0;
+    // The part of the connected anchor's offset from the own one (along the joint's
+    // axes) that the linear limits do not allow; every linear axis is locked unless
+    // a joint says otherwise.
+    virtual Vec3 BeyondLinearLimits(const Vec3& offset) const { return offset; }
     // Rebuilds the constraint with the current settings, keeping the current pose.
     void Rebuild();
 

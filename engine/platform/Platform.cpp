@@ -3,14 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/LocalMobileAnalytics.h"
 #include "engine/platform/LocalVendorAnalytics.h"
 #include "engine/platform/RecordingMobileAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
+#include "engine/platform/SystemUrlOpener.h"
 
 namespace hf {
 
-Platform::Platform(World&) {}
+Platform::Platform(World& world) : _world(world) {}
 
 Platform::~Platform() = default;
 
@@ -68,5 +70,27 @@ void Platform::SetVibrationDevice(std::unique_ptr<VibrationDevice> device) { _vi
 void Platform::SetAnalytics(std::unique_ptr<MobileAnalytics> analytics) { _analytics = std::move(analytics); }
 
 void Platform::SetVendorAnalytics(std::unique_ptr<VendorAnalytics> vendor) { _vendor = std::move(vendor); }
+
+} // namespace hf
+
+namespace hf {
+
+AdNetwork& Platform::GetAdNetwork() {
+    if (!_adNetwork) _adNetwork = std::make_unique<LocalAdNetwork>(_world);
+    return *_adNetwork;
+}
+
+UrlOpener& Platform::GetUrlOpener() {
+    if (!_urlOpener) _urlOpener = std::make_unique<SystemUrlOpener>();
+    return *_urlOpener;
+}
+
+void Platform::SetAdNetwork(std::unique_ptr<AdNetwork> network) { _adNetwork = std::move(network); }
+
+void Platform::SetUrlOpener(std::unique_ptr<UrlOpener> opener) { _urlOpener = std::move(opener); }
+
+void Platform::AfterUpdate() {
+    if (_adNetwork) _adNetwork->Update();
+}
 
 } // namespace hf

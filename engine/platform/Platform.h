@@ -9,20 +9,26 @@
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
 //   platform.GetAnalytics().ReportEvent("level_start", {{"level_number", "1"}});
 //   platform.SetAnalytics(std::make_unique<RecordingMobileAnalytics>());  // tests
+//   platform.GetAdNetwork().Initialize();
+//   platform.GetUrlOpener().Open("https://...");
 //
 // Services are made on first use: preferences in prefs.json and analytics in
 // analytics.jsonl of the data folder (both kept in memory only, with a warning, when no
 // data folder was given), the local vibration device and the local vendor analytics,
-// whose initialisations complete at the start of the next frame. Network reachability
-// is a plain value, the local network unless set. A reference from a getter lasts until the next setter call, so
+// whose initialisations complete at the start of the next frame, the local ad network
+// (placeholders drawn over the game, advanced after every frame's updates) and the
+// system browser. Network reachability is a plain value, the local network unless set.
+// A reference from a getter lasts until the next setter call, so
 // keep the Platform, not the service.
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/MobileAnalytics.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/VendorAnalytics.h"
 #include "engine/platform/VibrationDevice.h"
 
@@ -45,16 +51,23 @@ public:
     MobileAnalytics& GetAnalytics();
     VendorAnalytics& GetVendorAnalytics();
     NetworkReachability GetNetworkReachability() const { return _reachability; }
+    bool IsNetworkReachable() const { return _reachability != NetworkReachability::NotReachable; }
+    AdNetwork& GetAdNetwork();
+    UrlOpener& GetUrlOpener();
 
     void SetPreferences(std::unique_ptr<Preferences> preferences);
     void SetVibrationDevice(std::unique_ptr<VibrationDevice> device);
     void SetAnalytics(std::unique_ptr<MobileAnalytics> analytics);
     void SetVendorAnalytics(std::unique_ptr<VendorAnalytics> vendor);
     void SetNetworkReachability(NetworkReachability reachability) { _reachability = reachability; }
+    void SetAdNetwork(std::unique_ptr<AdNetwork> network);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> opener);
 
     void ProcessInput() override;
+    void AfterUpdate() override;
 
 private:
+    World& _world;
     std::filesystem::path _dataDirectory;
     std::unique_ptr<Preferences> _preferences;
     bool _defaultPreferences = false;
@@ -62,6 +75,8 @@ private:
     std::unique_ptr<MobileAnalytics> _analytics;
     std::unique_ptr<VendorAnalytics> _vendor;
     NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::unique_ptr<AdNetwork> _adNetwork;
+    std::unique_ptr<UrlOpener> _urlOpener;
 };
 
 } // namespace hf

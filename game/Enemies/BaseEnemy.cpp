@@ -20,7 +20,6 @@
 
 namespace hf::game {
 
-
 void BaseEnemy::DescribeFields(Binder<BaseEnemy>& binder) {
     binder.Field("softCurrency", &BaseEnemy::softCurrency)
         .Field("health", &BaseEnemy::health)

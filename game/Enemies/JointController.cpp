@@ -23,7 +23,6 @@ constexpr float DeadBloodTilts[] = {-30, -45, -135, -150};
 
 } // namespace
 
-
 void JointController::DescribeFields(Binder<JointController>& binder) {
     binder.Field("head", &JointController::head)
         .Field("joint", &JointController::joint)

@@ -11,7 +11,6 @@
 
 namespace hf::game {
 
-
 void LevelManager::DescribeFields(Binder<LevelManager>& binder) {
     binder.Field("enemies", &LevelManager::enemies)
         .Field("floatingKey", &LevelManager::floatingKey)

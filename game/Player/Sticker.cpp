@@ -18,7 +18,6 @@
 
 namespace hf::game {
 
-
 void Sticker::DescribeFields(Binder<Sticker>& binder) {
     binder.Field("angle1", &Sticker::angle1)
         .Field("angle2", &Sticker::angle2)

@@ -11,7 +11,6 @@
 
 namespace hf::game {
 
-
 void FloatingKey::DescribeFields(Binder<FloatingKey>& binder) {
     binder.Field("sphereCollider", &FloatingKey::sphereCollider)
         .Field("key", &FloatingKey::key)

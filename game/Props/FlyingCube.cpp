@@ -9,7 +9,6 @@
 
 namespace hf::game {
 
-
 void FlyingCube::DescribeFields(Binder<FlyingCube>& binder) {
     binder.Field("colors", &FlyingCube::colors)
         .Field("lerpTime", &FlyingCube::lerpTime)
