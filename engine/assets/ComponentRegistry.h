@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/ContentErrors.h"
 #include "engine/assets/FieldValue.h"
 #include "engine/core/Object.h"
 
@@ -73,7 +74,9 @@ V Read(const FieldValue& value) {
         using Element = typename V::value_type;
         if (!value.IsArray()) value.Fail("expected a list");
         V list;
-        for (std::size_t i = 0; i < value.Size(); ++i) list.push_back(Read<Element>(value.At(i)));
+        ContentErrors errors;  // every bad element, not only the first
+        for (std::size_t i = 0; i < value.Size(); ++i) errors.Try([&] { list.push_back(Read<Element>(value.At(i))); });
+        errors.ThrowIfAny();
         return list;
     } else {
         static_assert(sizeof(V) == 0, "this field type cannot be bound from content");
