@@ -2,12 +2,13 @@
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
 // bodies and joints. Prints the time per step of each and their ratio for every N, the
 // largest joint opening seen in the engine's runs, and last the largest ratio.
-// Each side runs a few times, alternating, and keeps its best: the machine is shared, and
-// the best run is the one least disturbed by others.
+// The machine is shared, so time is the thread's own processor time, not the clock's, and
+// each side runs a few times, alternating, and keeps its best: the run least disturbed by
+// others sharing its core and caches.
 #include <btBulletDynamicsCommon.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -21,6 +22,12 @@ constexpr int Steps = 1000;
 constexpr int Rounds = 3;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
 
 struct EngineRun {
     double millisecondsPerStep = 0;
@@ -42,14 +49,14 @@ EngineRun RunEngine(int enemies) {
     for (const auto& [name, joint] : player.joints) joints.push_back(joint);
     for (const auto& ragdoll : crowd) for (const auto& [name, joint] : ragdoll->joints) joints.push_back(joint);
     EngineRun run;
-    std::chrono::steady_clock::duration stepping{};
+    double stepping = 0;
     for (int i = 0; i < Steps; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         world.Frame(0.02f);
-        stepping += std::chrono::steady_clock::now() - start;
+        stepping += ThreadMilliseconds() - start;
         for (const hf::Joint* joint : joints) run.maxJointGap = std::max(run.maxJointGap, joint->Opening());
     }
-    run.millisecondsPerStep = std::chrono::duration<double, std::milli>(stepping).count() / Steps;
+    run.millisecondsPerStep = stepping / Steps;
     return run;
 }
 
@@ -250,9 +257,9 @@ double PlainMillisecondsPerStep(int enemies) {
     scene.AddRagdoll(btVector3(-5, 3, 0), true, 0);
     for (int i = 0; i < enemies; ++i) scene.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
     scene.Step();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     for (int i = 0; i < Steps; ++i) scene.Step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Steps;
+    return (ThreadMilliseconds() - start) / Steps;
 }
 
 } // namespace
