@@ -43,6 +43,24 @@ void ConfigurableJoint::ConfigureConstraint(physics::JointData& data) const {
     data.constraint = std::move(constraint);
 }
 
+// The drive turns the angular axes' own motors, beside their limits.
+void ConfigurableJoint::ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*data.constraint);
+    for (int axis = 3; axis < 6; ++axis) {
+        constraint.enableMotor(axis, drive.on);
+        constraint.setMaxMotorForce(axis, drive.maxTorque);
+    }
+}
+
+void ConfigurableJoint::AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*data.constraint);
+    // Unlike per-axis angle errors, the turn spread over the axes finds the short way
+    // round from any pose.
+    const btVector3 turn = data.TurnToward(drive.target);
+    constraint.calculateTransforms();
+    for (int axis = 0; axis < 3; ++axis) constraint.setTargetVelocity(3 + axis, drive.rate * turn.dot(constraint.getAxis(axis)));
+}
+
 Vec3 ConfigurableJoint::BeyondLinearLimits(const Vec3& offset) const {
     const JointMotion motions[] = {xMotion, yMotion, zMotion};
     Vec3 beyond(0);

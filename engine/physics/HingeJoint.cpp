@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/physics/internal/JointFields.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsData.h"
@@ -28,6 +29,18 @@ void HingeJoint::ConfigureConstraint(physics::JointData& data) const {
     auto hinge = std::make_unique<btHingeConstraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
     ApplyLimits(*hinge, useLimits, minAngle, maxAngle);
     data.constraint = std::move(hinge);
+}
+
+void HingeJoint::ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    btHingeConstraint& hinge = *HingeOf(&data);
+    hinge.enableMotor(drive.on);
+    hinge.setMaxMotorImpulse(drive.maxTorque * Time::FixedDeltaTime);
+}
+
+void HingeJoint::AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    btHingeConstraint& hinge = *HingeOf(&data);
+    const btVector3 axis = data.btBody->getWorldTransform().getBasis() * hinge.getAFrame().getBasis().getColumn(2);
+    hinge.setMotorTargetVelocity(drive.rate * data.TurnToward(drive.target).dot(axis));
 }
 
 void HingeJoint::SetLimits(bool use, float minDegrees, float maxDegrees) {

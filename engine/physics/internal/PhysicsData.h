@@ -55,11 +55,13 @@ struct JointData {
     btTransform frameOwn = btTransform::getIdentity();
     btTransform frameConnected = btTransform::getIdentity();
     std::unique_ptr<btTypedConstraint> constraint;
-    std::unique_ptr<btGeneric6DofSpring2Constraint> drive;  // built when the drive first switches on
 
     // Places both frames at the joint's anchor with the given basis (object space),
     // the connected one where the current relative pose puts it.
     void SetFrames(const Vec3& anchor, const Quat& basis);
+    // The turn the body still has to make for its rotation relative to the connected
+    // body to become `target`, as a world axis times radians, the short way round.
+    btVector3 TurnToward(const Quat& target) const;
 };
 
 } // namespace hf::physics
