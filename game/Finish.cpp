@@ -1,13 +1,11 @@
-#include "Finish.h"
+#include "game/Finish.h"
 
-#include "GameEvents.h"
-#include "Player/CollisionDetection.h"
+#include "game/GameEvents.h"
+#include "game/Player/CollisionDetection.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 
 namespace hf::game {
-
-HF_COMPONENT(Finish) { Finish::DescribeFields(binder); }
 
 void Finish::DescribeFields(Binder<Finish>& binder) {
     binder.Field("confetti", &Finish::confetti).Field("time", &Finish::time);

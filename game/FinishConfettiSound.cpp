@@ -1,12 +1,10 @@
-#include "FinishConfettiSound.h"
+#include "game/FinishConfettiSound.h"
 
-#include "Managers/SoundManager.h"
+#include "game/Managers/SoundManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 
 namespace hf::game {
-
-HF_COMPONENT(FinishConfettiSound) { FinishConfettiSound::DescribeFields(binder); }
 
 void FinishConfettiSound::DescribeFields(Binder<FinishConfettiSound>& binder) {
     binder.Field("audioSource", &FinishConfettiSound::audioSource);

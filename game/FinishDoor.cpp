@@ -1,17 +1,17 @@
-#include "FinishDoor.h"
+#include "game/FinishDoor.h"
 
 #include <algorithm>
 
-#include "Data/LevelData.h"
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Managers/GameManager.h"
-#include "Managers/SoundManager.h"
-#include "Managers/UiManager.h"
-#include "Player/CollisionDetection.h"
-#include "ScreensController.h"
-#include "UI/ShopScreen.h"
-#include "Utility/Analytics.h"
+#include "game/Data/LevelData.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Managers/UiManager.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/ScreensController.h"
+#include "game/UI/ShopScreen.h"
+#include "game/Utility/Analytics.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
@@ -33,8 +33,6 @@ ScreensController* Screens() {
 }
 
 } // namespace
-
-HF_COMPONENT(FinishDoor) { FinishDoor::DescribeFields(binder); }
 
 void FinishDoor::DescribeFields(Binder<FinishDoor>& binder) {
     binder.Field("animator", &FinishDoor::animator)

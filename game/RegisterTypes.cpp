@@ -8,12 +8,19 @@
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/BaseEnemy.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Enemies/HealthBarFollow.h"
+#include "game/Enemies/JointController.h"
+#include "game/Finish.h"
+#include "game/FinishConfettiSound.h"
+#include "game/FinishDoor.h"
 #include "game/Follow.h"
 #include "game/GameValues.h"
 #include "game/LobbyScreen.h"
+#include "game/Managers/AdsController.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/LevelManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Managers/UiManager.h"
 #include "game/Player/CollisionDetection.h"
@@ -23,18 +30,26 @@
 #include "game/Player/Player.h"
 #include "game/Player/PlayerAnimator.h"
 #include "game/Player/RotateHipsForward.h"
+#include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/FloatingKey.h"
+#include "game/Props/FlyingCube.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
+#include "game/Settings/AdUnitSettings.h"
 #include "game/Settings/GameSettingsData.h"
 #include "game/Settings/GlobalSettings.h"
+#include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
+#include "game/UI/FailScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
 #include "game/UI/ShopScreen.h"
+#include "game/UI/SoftCurrency.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
 #include "game/Weapons/BaseWeapon.h"
 #include "game/Weapons/WeaponBooster.h"
@@ -45,45 +60,60 @@
 namespace hf::game {
 
 void RegisterGameTypes() {
+    ComponentRegistry::Register<AdsController>("AdsController");
+    ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
+    ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
+    ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<FailScreen>("FailScreen");
+    ComponentRegistry::Register<Finish>("Finish");
+    ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
+    ComponentRegistry::Register<FinishDoor>("FinishDoor");
+    ComponentRegistry::Register<FloatingKey>("FloatingKey");
+    ComponentRegistry::Register<FlyingCube>("FlyingCube");
+    ComponentRegistry::Register<Follow>("Follow");
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<GameValues>("GameValues");
+    ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
-    ComponentRegistry::Register<Follow>("Follow");
-    ComponentRegistry::Register<GameValues>("GameValues");
-    ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
-    ComponentRegistry::Register<GameManager>("GameManager");
-    ComponentRegistry::Register<SoundManager>("SoundManager");
-    ComponentRegistry::Register<UiManager>("UiManager");
-    ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
-    ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
+    ComponentRegistry::Register<JointController>("JointController");
+    ComponentRegistry::Register<Key>("Key");
+    ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
+    ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
-    ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<ScreensController>("ScreensController");
-    ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
-    ComponentRegistry::Register<Key>("Key");
-    ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Sticker>("Sticker");
+    ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
     ComponentRegistry::Register<UIDisabler>("UIDisabler");
-    ComponentRegistry::Register<Analytics>("Analytics");
-    ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<UiManager>("UiManager");
+    ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
+    ComponentRegistry::Register<WinScreen>("WinScreen");
+    ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
+    ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");
     ConfigAssetRegistry::Register<LevelConfigs>("LevelConfigs");
-    ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
-    ConfigAssetRegistry::Register<WeaponDataConfigs>("WeaponDataConfigs");
     ConfigAssetRegistry::Register<ScreenData>("ScreenData");
     ConfigAssetRegistry::Register<ScreensData>("ScreensData");
-    ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
+    ConfigAssetRegistry::Register<StorePageSettings>("StorePageSettings");
     ConfigAssetRegistry::Register<UiSettingsData>("UiSettingsData");
+    ConfigAssetRegistry::Register<WeaponDataConfig>("WeaponDataConfig");
+    ConfigAssetRegistry::Register<WeaponDataConfigs>("WeaponDataConfigs");
 }
 
 } // namespace hf::game

@@ -13,6 +13,7 @@ class Template;
 
 class AdNetworkSettings : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<AdNetworkSettings>& binder);
     static constexpr const char* Path = "settings/AdNetwork.json";
 
     bool failLoads = false;

@@ -12,7 +12,7 @@
 
 namespace hf {
 
-HF_CONFIG_ASSET(AdNetworkSettings) {
+void AdNetworkSettings::DescribeFields(Binder<AdNetworkSettings>& binder) {
     binder.Field("failLoads", &AdNetworkSettings::failLoads)
         .Field("loadSeconds", &AdNetworkSettings::loadSeconds)
         .Field("adSeconds", &AdNetworkSettings::adSeconds)

@@ -1,13 +1,13 @@
-#include "Enemies/BaseEnemy.h"
+#include "game/Enemies/BaseEnemy.h"
 
 #include <algorithm>
 
-#include "Enemies/HealthBar.h"
-#include "GameValues.h"
-#include "Haptic.h"
-#include "Managers/LevelManager.h"
-#include "Managers/SoundManager.h"
-#include "Player/SwordController.h"
+#include "game/Enemies/HealthBar.h"
+#include "game/GameValues.h"
+#include "game/Haptic.h"
+#include "game/Managers/LevelManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/SwordController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -19,8 +19,6 @@
 #include "engine/scene/SkinnedMeshRenderer.h"
 
 namespace hf::game {
-
-HF_COMPONENT(BaseEnemy) { BaseEnemy::DescribeFields(binder); }
 
 void BaseEnemy::DescribeFields(Binder<BaseEnemy>& binder) {
     binder.Field("softCurrency", &BaseEnemy::softCurrency)

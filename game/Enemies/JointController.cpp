@@ -1,9 +1,9 @@
-#include "Enemies/JointController.h"
+#include "game/Enemies/JointController.h"
 
-#include "Enemies/BaseEnemy.h"
-#include "Player/CollisionDetection.h"
-#include "Player/SwordController.h"
-#include "UI/UIDisabler.h"
+#include "game/Enemies/BaseEnemy.h"
+#include "game/Player/CollisionDetection.h"
+#include "game/Player/SwordController.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
@@ -22,8 +22,6 @@ namespace {
 constexpr float DeadBloodTilts[] = {-30, -45, -135, -150};
 
 } // namespace
-
-HF_COMPONENT(JointController) { JointController::DescribeFields(binder); }
 
 void JointController::DescribeFields(Binder<JointController>& binder) {
     binder.Field("head", &JointController::head)

@@ -1,16 +1,16 @@
-#include "Managers/AdsController.h"
+#include "game/Managers/AdsController.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "GameEvents.h"
-#include "GameValues.h"
-#include "Managers/GameManager.h"
-#include "Managers/UiManager.h"
-#include "ScreensController.h"
-#include "Settings/AdUnitSettings.h"
-#include "Utility/Analytics.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/UiManager.h"
+#include "game/ScreensController.h"
+#include "game/Settings/AdUnitSettings.h"
+#include "game/Utility/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,8 +22,6 @@ namespace {
 const std::string NoUnit;
 
 } // namespace
-
-HF_COMPONENT(AdsController) { AdsController::DescribeFields(binder); }
 
 void AdsController::DescribeFields(Binder<AdsController>& binder) { binder.Field("adUnits", &AdsController::adUnits).Field("analytics", &AdsController::analytics); }
 

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utility/AdsData.h"
+#include "game/Utility/AdsData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/platform/MobileAnalytics.h"

@@ -1,17 +1,15 @@
-#include "Managers/LevelManager.h"
+#include "game/Managers/LevelManager.h"
 
 #include <algorithm>
 
-#include "Enemies/BaseEnemy.h"
-#include "FinishDoor.h"
-#include "GameEvents.h"
-#include "Props/FloatingKey.h"
-#include "UI/Arrows.h"
+#include "game/Enemies/BaseEnemy.h"
+#include "game/FinishDoor.h"
+#include "game/GameEvents.h"
+#include "game/Props/FloatingKey.h"
+#include "game/UI/Arrows.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
-
-HF_COMPONENT(LevelManager) { LevelManager::DescribeFields(binder); }
 
 void LevelManager::DescribeFields(Binder<LevelManager>& binder) {
     binder.Field("enemies", &LevelManager::enemies)

@@ -67,18 +67,13 @@ void Player::Awake() {
 }
 
 void Player::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Subscribe(this, &Player::Win);
-    GameEvents::Deactivate.Subscribe(this, &Player::DisableDamage);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::FinishAnimation, this, &Player::Win);
+    _subscriptions.Add(GameEvents::Deactivate, this, &Player::DisableDamage);
 }
 
-void Player::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Unsubscribe(this, &Player::Win);
-    GameEvents::Deactivate.Unsubscribe(this, &Player::DisableDamage);
-}
+void Player::OnDisable() { _subscriptions.Clear(); }
 
 void Player::Start() {
     Resurrect();

@@ -1,14 +1,14 @@
-#include "Player/Sticker.h"
+#include "game/Player/Sticker.h"
 
 #include <bit>
 
-#include "Creators/CharacterCreator.h"
-#include "Managers/SoundManager.h"
-#include "Player/Player.h"
-#include "Player/PlayerAnimations.h"
-#include "Player/PlayerAnimator.h"
-#include "Player/SwordController.h"
-#include "Props/FlyingCube.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/Player.h"
+#include "game/Player/PlayerAnimations.h"
+#include "game/Player/PlayerAnimator.h"
+#include "game/Player/SwordController.h"
+#include "game/Props/FlyingCube.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -17,8 +17,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game {
-
-HF_COMPONENT(Sticker) { Sticker::DescribeFields(binder); }
 
 void Sticker::DescribeFields(Binder<Sticker>& binder) {
     binder.Field("angle1", &Sticker::angle1)

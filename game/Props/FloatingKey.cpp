@@ -1,17 +1,15 @@
-#include "Props/FloatingKey.h"
+#include "game/Props/FloatingKey.h"
 
-#include "GameEvents.h"
-#include "Managers/LevelManager.h"
-#include "Managers/SoundManager.h"
-#include "Player/CollisionDetection.h"
+#include "game/GameEvents.h"
+#include "game/Managers/LevelManager.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Player/CollisionDetection.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace hf::game {
-
-HF_COMPONENT(FloatingKey) { FloatingKey::DescribeFields(binder); }
 
 void FloatingKey::DescribeFields(Binder<FloatingKey>& binder) {
     binder.Field("sphereCollider", &FloatingKey::sphereCollider)

@@ -1,4 +1,4 @@
-#include "Props/FlyingCube.h"
+#include "game/Props/FlyingCube.h"
 
 #include <algorithm>
 
@@ -8,8 +8,6 @@
 #include "engine/scene/ParticleSystem.h"
 
 namespace hf::game {
-
-HF_COMPONENT(FlyingCube) { FlyingCube::DescribeFields(binder); }
 
 void FlyingCube::DescribeFields(Binder<FlyingCube>& binder) {
     binder.Field("colors", &FlyingCube::colors)

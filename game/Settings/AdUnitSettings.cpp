@@ -1,4 +1,4 @@
-#include "Settings/AdUnitSettings.h"
+#include "game/Settings/AdUnitSettings.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ std::function<void(AdUnitSettings&, const FieldValue&)> UnitId(std::string AdUni
 
 } // namespace
 
-HF_CONFIG_ASSET(AdUnitSettings) {
+void AdUnitSettings::DescribeFields(Binder<AdUnitSettings>& binder) {
     binder.Custom("interstitialUnitId", UnitId(&AdUnitSettings::interstitialUnitId))
         .Custom("rewardUnitId", UnitId(&AdUnitSettings::rewardUnitId))
         .Custom("bannerAdUnitId", UnitId(&AdUnitSettings::bannerAdUnitId));

@@ -10,6 +10,7 @@ namespace hf::game {
 
 class AdUnitSettings : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<AdUnitSettings>& binder);
     static constexpr int IdLength = 16;
 
     std::string interstitialUnitId;

@@ -1,11 +1,11 @@
-#include "Settings/StorePageSettings.h"
+#include "game/Settings/StorePageSettings.h"
 
 #include "engine/assets/FieldValue.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace hf::game {
 
-HF_CONFIG_ASSET(StorePageSettings) {
+void StorePageSettings::DescribeFields(Binder<StorePageSettings>& binder) {
     binder.Custom("url", [](StorePageSettings& settings, const FieldValue& value) {
         const std::string url = value.AsString();
         if (!UrlOpener::IsWebAddress(url)) value.Fail("the store page must be an http or https address, got '" + url + "'");

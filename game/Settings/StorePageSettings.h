@@ -9,6 +9,7 @@ namespace hf::game {
 
 class StorePageSettings : public ConfigAsset {
 public:
+    static void DescribeFields(Binder<StorePageSettings>& binder);
     std::string url;
 };
 

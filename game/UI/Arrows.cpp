@@ -1,4 +1,4 @@
-#include "UI/Arrows.h"
+#include "game/UI/Arrows.h"
 
 namespace hf::game {
 

@@ -1,10 +1,8 @@
-#include "UI/FailScreen.h"
+#include "game/UI/FailScreen.h"
 
-#include "GameEvents.h"
+#include "game/GameEvents.h"
 
 namespace hf::game {
-
-HF_COMPONENT(FailScreen) { FailScreen::DescribeFields(binder); }
 
 void FailScreen::DescribeFields(Binder<FailScreen>& binder) {
     BaseScreen::DescribeFields(binder);

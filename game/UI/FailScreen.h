@@ -1,6 +1,6 @@
 #pragma once
 // The level-failed screen; try again asks to replay the level.
-#include "BaseScreen.h"
+#include "game/BaseScreen.h"
 #include "engine/ui/Button.h"
 
 namespace hf::game {

@@ -29,22 +29,15 @@ void ShopScreen::OnDestroy() {
 }
 
 void ShopScreen::OnEnable() {
-    GameEvents::Win.Subscribe(this, &ShopScreen::HideShop);
-    GameEvents::Fail.Subscribe(this, &ShopScreen::HideShop);
-    GameEvents::RateUsOpen.Subscribe(this, &ShopScreen::HideShop);
-    GameEvents::RateUsClose.Subscribe(this, &ShopScreen::UnhideShop);
-    GameEvents::RefreshLevel.Subscribe(this, &ShopScreen::UnhideShop);
-    GameEvents::RestartSameLevel.Subscribe(this, &ShopScreen::UnhideShop);
+    _subscriptions.Add(GameEvents::Win, this, &ShopScreen::HideShop);
+    _subscriptions.Add(GameEvents::Fail, this, &ShopScreen::HideShop);
+    _subscriptions.Add(GameEvents::RateUsOpen, this, &ShopScreen::HideShop);
+    _subscriptions.Add(GameEvents::RateUsClose, this, &ShopScreen::UnhideShop);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &ShopScreen::UnhideShop);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &ShopScreen::UnhideShop);
 }
 
-void ShopScreen::OnDisable() {
-    GameEvents::Win.Unsubscribe(this, &ShopScreen::HideShop);
-    GameEvents::Fail.Unsubscribe(this, &ShopScreen::HideShop);
-    GameEvents::RateUsOpen.Unsubscribe(this, &ShopScreen::HideShop);
-    GameEvents::RateUsClose.Unsubscribe(this, &ShopScreen::UnhideShop);
-    GameEvents::RefreshLevel.Unsubscribe(this, &ShopScreen::UnhideShop);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &ShopScreen::UnhideShop);
-}
+void ShopScreen::OnDisable() { _subscriptions.Clear(); }
 
 void ShopScreen::OpenShop() {
     Slide(OpenX);

@@ -7,6 +7,7 @@
 #include "game/BaseScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -45,6 +46,7 @@ private:
     void Slide(float targetX);
 
     static inline Ref<ShopScreen> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

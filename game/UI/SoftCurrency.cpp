@@ -1,16 +1,16 @@
-#include "UI/SoftCurrency.h"
+#include "game/UI/SoftCurrency.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Font.h"
 
 namespace hf::game {
 
-HF_COMPONENT(SoftCurrency) {
+void SoftCurrency::DescribeFields(Binder<SoftCurrency>& binder) {
     binder.Field("textTMP", &SoftCurrency::textTMP)
         .Field("withOutline", &SoftCurrency::withOutline)
         .Field("withoutOutline", &SoftCurrency::withoutOutline);

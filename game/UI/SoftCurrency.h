@@ -19,6 +19,7 @@ namespace hf::game {
 
 class SoftCurrency : public Component {
 public:
+    static void DescribeFields(Binder<SoftCurrency>& binder);
     static constexpr float CountSeconds = 2.0f;
 
     static Ref<SoftCurrency> Instance() { return _instance; }

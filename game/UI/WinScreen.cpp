@@ -1,7 +1,7 @@
-#include "UI/WinScreen.h"
+#include "game/UI/WinScreen.h"
 
-#include "GameEvents.h"
-#include "GameValues.h"
+#include "game/GameEvents.h"
+#include "game/GameValues.h"
 
 namespace hf::game {
 namespace {
@@ -11,8 +11,6 @@ void SetNumber(const Ref<Label>& label, int value) {
 }
 
 } // namespace
-
-HF_COMPONENT(WinScreen) { WinScreen::DescribeFields(binder); }
 
 void WinScreen::DescribeFields(Binder<WinScreen>& binder) {
     BaseScreen::DescribeFields(binder);

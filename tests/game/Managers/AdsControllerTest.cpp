@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "../GameStateFixture.h"
-#include "GameEvents.h"
-#include "Managers/AdsController.h"
-#include "Managers/GameManager.h"
-#include "Settings/AdUnitSettings.h"
-#include "Utility/Analytics.h"
+#include "support/GameStateFixture.h"
+#include "game/GameEvents.h"
+#include "game/Managers/AdsController.h"
+#include "game/Managers/GameManager.h"
+#include "game/Settings/AdUnitSettings.h"
+#include "game/Utility/Analytics.h"
 #include "engine/platform/FakeAdNetwork.h"
 #include "engine/platform/RecordingMobileAnalytics.h"
 
