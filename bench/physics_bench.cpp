@@ -62,8 +62,9 @@ EngineRun RunEngine(int enemies) {
 
 // The same scene written directly against Bullet, doing the same physical work as the
 // engine: compound shapes (limb shapes sit off their bodies' origins in content too),
-// 6-DOF joints with the same limits, angular motors as muscles re-aimed every step at
-// the standing pose with the puppet's rate and torque, and the puppet's pin forces.
+// 6-DOF joints with the same limits whose own angular motors are the muscles, re-aimed
+// every step at the standing pose with the puppet's rate and torque, and the puppet's
+// pin forces.
 // Only the engine's own work is missing: components, pose sync, contact tracking.
 class PlainScene {
 public:
@@ -102,17 +103,18 @@ public:
             }
             btRigidBody& parent = *limbs[ParentIndex(spec.parent)];
             const btVector3 anchor = base + btVector3(spec.jointAnchor.x, spec.jointAnchor.y, spec.jointAnchor.z);
-            AddJoint(body, parent, anchor);
-            puppet.muscles.push_back(AddMuscle(body, parent, anchor));
+            puppet.muscles.push_back({&AddJoint(body, parent, anchor), &body, &parent});
         }
-        puppet.torque = MuscleSpring * totalMass * TorquePerSpringKilogram;
+        const float torque = MuscleSpring * totalMass * TorquePerSpringKilogram;
+        for (const Muscle& muscle : puppet.muscles)
+            for (int axis = 3; axis < 6; ++axis) muscle.joint->setMaxMotorForce(axis, torque);
         _puppets.push_back(std::move(puppet));
         if (hanging) HangFromSword(*limbs[0]);
     }
 
     void Step() {
         for (Puppet& puppet : _puppets) {
-            for (const Muscle& muscle : puppet.muscles) Aim(muscle, puppet.torque);
+            for (const Muscle& muscle : puppet.muscles) Aim(muscle);
             if (puppet.pinWeight > 0)
                 for (const Pin& pin : puppet.pins) PullToward(pin, puppet.pinWeight);
         }
@@ -129,7 +131,7 @@ private:
     static constexpr float PinDamping = 40;
 
     struct Muscle {
-        btGeneric6DofSpring2Constraint* drive;
+        btGeneric6DofSpring2Constraint* joint;
         btRigidBody* limb;
         btRigidBody* parent;
     };
@@ -141,21 +143,17 @@ private:
     struct Puppet {
         std::vector<Muscle> muscles;
         std::vector<Pin> pins;
-        float torque = 0;
         float pinWeight = 0;
     };
 
     // The standing pose has every limb level with its parent: turn the limb by what
     // is left of that, axis times angle, spread over the drive's axes.
-    static void Aim(const Muscle& muscle, float torque) {
+    static void Aim(const Muscle& muscle) {
         btQuaternion error = muscle.parent->getWorldTransform().getRotation() * muscle.limb->getWorldTransform().getRotation().inverse();
         if (error.getW() < 0) error = -error;
         const btVector3 turn = error.getAxis() * error.getAngle();
-        muscle.drive->calculateTransforms();
-        for (int axis = 0; axis < 3; ++axis) {
-            muscle.drive->setTargetVelocity(3 + axis, -MuscleRate * turn.dot(muscle.drive->getAxis(axis)));
-            muscle.drive->setMaxMotorForce(3 + axis, torque);
-        }
+        muscle.joint->calculateTransforms();
+        for (int axis = 0; axis < 3; ++axis) muscle.joint->setTargetVelocity(3 + axis, MuscleRate * turn.dot(muscle.joint->getAxis(axis)));
         muscle.limb->activate();
     }
 
@@ -215,7 +213,7 @@ private:
     // A rigid body's default angular drag of 0.05 per step, as the fraction lost per second.
     static inline const float AngularDamping = 1 - std::pow(1 - 0.05f * 0.02f, 1 / 0.02f);
 
-    void AddJoint(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
+    btGeneric6DofSpring2Constraint& AddJoint(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
         const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
         const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
         auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(body, parent, inBody, inParent);
@@ -223,20 +221,10 @@ private:
         joint->setLimit(3, glm::radians(-70.0f), glm::radians(70.0f));
         joint->setLimit(4, glm::radians(-60.0f), glm::radians(60.0f));
         joint->setLimit(5, glm::radians(-60.0f), glm::radians(60.0f));
+        for (int axis = 3; axis < 6; ++axis) joint->enableMotor(axis, true);
         _world.addConstraint(joint.get(), true);
         _constraints.push_back(std::move(joint));
-    }
-
-    Muscle AddMuscle(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
-        const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
-        const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
-        auto muscle = std::make_unique<btGeneric6DofSpring2Constraint>(parent, body, inParent, inBody);
-        for (int axis = 0; axis < 6; ++axis) muscle->setLimit(axis, 1, -1);
-        for (int axis = 3; axis < 6; ++axis) muscle->enableMotor(axis, true);
-        _world.addConstraint(muscle.get(), true);
-        Muscle handle{muscle.get(), &body, &parent};
-        _constraints.push_back(std::move(muscle));
-        return handle;
+        return static_cast<btGeneric6DofSpring2Constraint&>(*_constraints.back());
     }
 
     btDefaultCollisionConfiguration _configuration;
