@@ -1,10 +1,10 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
 // bodies and joints. Prints the time per step of each and their ratio for every N, the
-// largest joint opening seen in the engine's runs, and last the largest ratio.
-// The machine is shared, so time is the thread's own processor time, not the clock's, and
-// each side runs a few times, alternating, and keeps its best: the run least disturbed by
-// others sharing its core and caches.
+// largest joint opening seen in the engine's steps, and last the largest ratio.
+// The machine is shared: time is the thread's own processor time, not the clock's, and
+// the two sides take turns in short blocks of steps, so both meet the same disturbances;
+// the ratio is the median of the blocks' ratios.
 #include <btBulletDynamicsCommon.h>
 #include <time.h>
 
@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int Steps = 1000;
-constexpr int Rounds = 3;
+constexpr int Blocks = 40;
+constexpr int StepsPerBlock = 25;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
 
@@ -29,36 +29,36 @@ double ThreadMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
 }
 
-struct EngineRun {
-    double millisecondsPerStep = 0;
-    float maxJointGap = 0;  // metres, over every joint after every step
-};
+class EngineScene {
+public:
+    explicit EngineScene(int enemies) : _player(_world, hf::Vec3(-5, 3, 0), "Player") {
+        hf::test::MakeGround(_world, 0, 200);
+        _player.HangFromSword(_world);
+        for (int i = 0; i < enemies; ++i) {
+            _crowd.push_back(std::make_unique<hf::test::Ragdoll>(_world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
+            _crowd.back()->puppet->pinWeight = EnemyPinWeight;
+        }
+        _world.Frame(0.02f);
+        _joints.push_back(_player.hips->GetObject().GetComponent<hf::HingeJoint>());
+        for (const auto& [name, joint] : _player.joints) _joints.push_back(joint);
+        for (const auto& ragdoll : _crowd)
+            for (const auto& [name, joint] : ragdoll->joints) _joints.push_back(joint);
+    }
 
-EngineRun RunEngine(int enemies) {
-    hf::World world;
-    hf::test::MakeGround(world, 0, 200);
-    hf::test::Ragdoll player(world, hf::Vec3(-5, 3, 0), "Player");
-    player.HangFromSword(world);
-    std::vector<std::unique_ptr<hf::test::Ragdoll>> crowd;
-    for (int i = 0; i < enemies; ++i) {
-        crowd.push_back(std::make_unique<hf::test::Ragdoll>(world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
-        crowd.back()->puppet->pinWeight = EnemyPinWeight;
+    void Step() { _world.Frame(0.02f); }
+
+    float LargestJointOpening() const {
+        float largest = 0;
+        for (const hf::Joint* joint : _joints) largest = std::max(largest, joint->Opening());
+        return largest;
     }
-    world.Frame(0.02f);
-    std::vector<const hf::Joint*> joints{player.hips->GetObject().GetComponent<hf::HingeJoint>()};
-    for (const auto& [name, joint] : player.joints) joints.push_back(joint);
-    for (const auto& ragdoll : crowd) for (const auto& [name, joint] : ragdoll->joints) joints.push_back(joint);
-    EngineRun run;
-    double stepping = 0;
-    for (int i = 0; i < Steps; ++i) {
-        const double start = ThreadMilliseconds();
-        world.Frame(0.02f);
-        stepping += ThreadMilliseconds() - start;
-        for (const hf::Joint* joint : joints) run.maxJointGap = std::max(run.maxJointGap, joint->Opening());
-    }
-    run.millisecondsPerStep = stepping / Steps;
-    return run;
-}
+
+private:
+    hf::World _world;
+    hf::test::Ragdoll _player;
+    std::vector<std::unique_ptr<hf::test::Ragdoll>> _crowd;
+    std::vector<const hf::Joint*> _joints;
+};
 
 // The same scene written directly against Bullet, doing the same physical work as the
 // engine: compound shapes (limb shapes sit off their bodies' origins in content too),
@@ -240,14 +240,45 @@ private:
     std::vector<Puppet> _puppets;
 };
 
-double PlainMillisecondsPerStep(int enemies) {
-    PlainScene scene;
-    scene.AddRagdoll(btVector3(-5, 3, 0), true, 0);
-    for (int i = 0; i < enemies; ++i) scene.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
-    scene.Step();
-    const double start = ThreadMilliseconds();
-    for (int i = 0; i < Steps; ++i) scene.Step();
-    return (ThreadMilliseconds() - start) / Steps;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Measurement {
+    double engineMilliseconds = 0;  // per step, median over the blocks
+    double plainMilliseconds = 0;
+    double ratio = 0;
+    float maxJointGap = 0;  // metres, over every joint after every engine step
+};
+
+Measurement Measure(int enemies) {
+    PlainScene plain;
+    plain.AddRagdoll(btVector3(-5, 3, 0), true, 0);
+    for (int i = 0; i < enemies; ++i) plain.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
+    plain.Step();
+    EngineScene engine(enemies);
+    Measurement result;
+    std::vector<double> engineBlocks, plainBlocks, ratios;
+    for (int block = 0; block < Blocks; ++block) {
+        double engineTime = 0;
+        for (int i = 0; i < StepsPerBlock; ++i) {
+            const double start = ThreadMilliseconds();
+            engine.Step();
+            engineTime += ThreadMilliseconds() - start;
+            result.maxJointGap = std::max(result.maxJointGap, engine.LargestJointOpening());
+        }
+        const double start = ThreadMilliseconds();
+        for (int i = 0; i < StepsPerBlock; ++i) plain.Step();
+        const double plainTime = ThreadMilliseconds() - start;
+        engineBlocks.push_back(engineTime / StepsPerBlock);
+        plainBlocks.push_back(plainTime / StepsPerBlock);
+        ratios.push_back(engineTime / plainTime);
+    }
+    result.engineMilliseconds = Median(engineBlocks);
+    result.plainMilliseconds = Median(plainBlocks);
+    result.ratio = Median(ratios);
+    return result;
 }
 
 } // namespace
@@ -256,17 +287,11 @@ int main() {
     double worstRatio = 0;
     float maxJointGap = 0;
     for (int enemies : {1, 12, 50, 100}) {
-        double engine = 1e9;
-        double plain = 1e9;
-        for (int round = 0; round < Rounds; ++round) {
-            const EngineRun run = RunEngine(enemies);
-            engine = std::min(engine, run.millisecondsPerStep);
-            maxJointGap = std::max(maxJointGap, run.maxJointGap);
-            plain = std::min(plain, PlainMillisecondsPerStep(enemies));
-        }
-        const double ratio = engine / plain;
-        worstRatio = std::max(worstRatio, ratio);
-        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, engine, plain, ratio);
+        const Measurement measured = Measure(enemies);
+        worstRatio = std::max(worstRatio, measured.ratio);
+        maxJointGap = std::max(maxJointGap, measured.maxJointGap);
+        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, measured.engineMilliseconds,
+                    measured.plainMilliseconds, measured.ratio);
     }
     std::printf("max_joint_gap_m=%.4f\n", maxJointGap);
     std::printf("overhead_ratio=%.3f\n", worstRatio);
