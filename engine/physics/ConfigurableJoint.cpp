@@ -5,7 +5,7 @@
 
 #include "engine/physics/internal/JointFields.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/PhysicsData.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf {
 
@@ -33,7 +33,7 @@ Quat JointBasis(const Vec3& primary, const Vec3& secondary) {
 
 void ConfigurableJoint::ConfigureConstraint(physics::JointData& data) const {
     data.SetFrames(anchor, JointBasis(axis, secondaryAxis));
-    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
+    auto constraint = data.scene->Arena().Make<btGeneric6DofSpring2Constraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
     SetAxis(*constraint, 0, xMotion, -linearLimit, linearLimit);
     SetAxis(*constraint, 1, yMotion, -linearLimit, linearLimit);
     SetAxis(*constraint, 2, zMotion, -linearLimit, linearLimit);

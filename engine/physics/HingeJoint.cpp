@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/internal/JointFields.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/PhysicsData.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf {
 
@@ -26,7 +26,7 @@ void HingeJoint::ConfigureConstraint(physics::JointData& data) const {
     const Vec3 hingeAxis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3(1, 0, 0);
     // Bullet's hinge turns about the frame's z axis.
     data.SetFrames(anchor, glm::rotation(Vec3(0, 0, 1), hingeAxis));
-    auto hinge = std::make_unique<btHingeConstraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
+    auto hinge = data.scene->Arena().Make<btHingeConstraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
     ApplyLimits(*hinge, useLimits, minAngle, maxAngle);
     data.constraint = std::move(hinge);
 }
