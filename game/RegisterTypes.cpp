@@ -50,12 +50,18 @@
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
 #include "game/UI/FailScreen.h"
+#include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
+#include "game/UI/NoThanksButtonFade.h"
+#include "game/UI/PopUpScreen.h"
+#include "game/UI/RateUsScreen.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
+#include "game/UI/StarButton.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WeaponItem.h"
 #include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
 #include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
@@ -96,14 +102,18 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
+    ComponentRegistry::Register<InGameScreen>("InGameScreen");
     ComponentRegistry::Register<JointController>("JointController");
     ComponentRegistry::Register<Key>("Key");
     ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<LevelManager>("LevelManager");
     ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
+    ComponentRegistry::Register<NoThanksButtonFade>("NoThanksButtonFade");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<PopUpScreen>("PopUpScreen");
+    ComponentRegistry::Register<RateUsScreen>("RateUsScreen");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
     ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
@@ -113,6 +123,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<Spikes>("Spikes");
     ComponentRegistry::Register<SpikesController>("SpikesController");
+    ComponentRegistry::Register<StarButton>("StarButton");
     ComponentRegistry::Register<Sticker>("Sticker");
     ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
@@ -121,6 +132,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
