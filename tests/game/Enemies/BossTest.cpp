@@ -20,7 +20,13 @@ class BossTest : public PropsFixture {
 protected:
     void SetUp() override {
         PropsFixture::SetUp();
+        SpawnBoss();
+    }
+    // A fresh level with a fresh boss; the old ones go.
+    void SpawnBoss() {
+        if (level) world->Destroy(*level);
         GameValues::ResetLevelValues();
+        world->GetTime().timeScale = 1;
         level = &world->CreateObject("Level");
         looseParts = &world->CreateObject("LooseParts", level);
         LevelManager& manager = level->AddComponent<LevelManager>();
@@ -126,8 +132,8 @@ TEST_F(BossTest, HeadHitsAndKillsCountInTheBossTallies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        SwordController::GodMode = false;
+        SpawnBoss();
         SetHealth(c.health);
         SwordController::GodMode = c.godMode;
         BossJointController& head = Joint("Head");
