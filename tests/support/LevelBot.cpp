@@ -124,7 +124,7 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
 }
 
 void LevelBot::Post(UiSystem& ui, const Time& time, PointerPhase phase, const Vec2& scriptPosition) {
-    _events.push_back({time.time, phase, scriptPosition});
+    _events.push_back({time.time, phase, scriptPosition, {}, 0});
     const Vec2 scale = ui.ScreenSize() / Vec2(InputScript::ScreenWidth, InputScript::ScreenHeight);
     ui.PostPointer(phase, scriptPosition * scale);
 }
