@@ -28,6 +28,7 @@ CommandLine::Environment WithProcessDefault(const CommandLine::Environment& envi
 const std::vector<CommandLine::Option>& CommandLine::Options() {
     static const std::vector<Option> options = {
         {"--headless", false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--check", false, [](AppOptions& o, const std::string&) { o.check = true; return std::string(); }},
         {"--frames", true,
          [](AppOptions& o, const std::string& value) {
              auto frames = ParseInteger<int>(value, 0, std::numeric_limits<int>::max());

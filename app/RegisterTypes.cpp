@@ -4,6 +4,7 @@
 #include "engine/assets/RegisterTypes.h"
 #include "engine/audio/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/platform/RegisterTypes.h"
 #include "engine/ragdoll/RegisterTypes.h"
 #include "engine/scene/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterPlatformTypes();
     RegisterRagdollTypes();
     RegisterSceneTypes();
     RegisterUiTypes();

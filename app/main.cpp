@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/RegisterTypes.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::cerr << "hiltfall: " << parsed.error << '\n';
         return 2;
     }
+    if (parsed.options.check) return ContentCheck::Run(parsed.options.contentDir, std::cout, std::cerr);
     if (parsed.options.headless) return HeadlessRunner::Run(parsed.options, std::cerr);
     return DesktopRunner::Run(parsed.options, std::cerr);
 }

@@ -21,16 +21,12 @@ void GameValues::DescribeFields(Binder<GameValues>& binder) { binder.Field("leve
 void GameValues::Awake() { Initialize(); }
 
 void GameValues::OnEnable() {
-    GameEvents::IncreaseLevel.Subscribe(&GameValues::IncreaseLevel);
-    GameEvents::RefreshLevel.Subscribe(this, &GameValues::RateUsIncreaseLevelFix);
-    GameEvents::RestartSameLevel.Subscribe(this, &GameValues::RateUsIncreaseLevelFix);
+    _subscriptions.Add(GameEvents::IncreaseLevel, &GameValues::IncreaseLevel);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &GameValues::RateUsIncreaseLevelFix);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &GameValues::RateUsIncreaseLevelFix);
 }
 
-void GameValues::OnDisable() {
-    GameEvents::IncreaseLevel.Unsubscribe(&GameValues::IncreaseLevel);
-    GameEvents::RefreshLevel.Unsubscribe(this, &GameValues::RateUsIncreaseLevelFix);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &GameValues::RateUsIncreaseLevelFix);
-}
+void GameValues::OnDisable() { _subscriptions.Clear(); }
 
 void GameValues::OnApplicationPause(bool paused) {
     if (paused) SavePlayerData();

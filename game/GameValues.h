@@ -19,6 +19,7 @@
 #include "game/Data/DataSerialization.h"
 #include "game/Data/PlayerData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
@@ -131,6 +132,7 @@ private:
     static inline std::shared_ptr<game::LevelConfigs> _authoredLevels;
     static inline Platform* _platform = nullptr;
     static inline Ref<GameValues> _owner;  // the store whose back-end is in use
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the interface's flat-style sprites into content/sprites/ui/.
+"""Draws the interface's flat-style sprites into content/sprites/ui/ and the shop's
+weapon pictures into content/sprites/weapons/ (each plain and with the glow of the
+chosen card).
 
 Only the standard library: shapes are signed distances or inside tests, edges are
 anti-aliased, PNGs are written with zlib and struct. Shapes that the content tints
@@ -13,11 +15,12 @@ import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites", "ui")
+SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites")
+OUT = os.path.join(SPRITES, "ui")
 WHITE = (255, 255, 255)
 
 
-def write_png(name, width, height, pixels):
+def write_png(name, width, height, pixels, folder=None):
     """pixels: rows from the top, each a bytearray of RGBA."""
     raw = b"".join(b"\x00" + bytes(row) for row in pixels)
 
@@ -29,7 +32,7 @@ def write_png(name, width, height, pixels):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
+    with open(os.path.join(folder or OUT, name), "wb") as f:
         f.write(png)
 
 
@@ -212,6 +215,79 @@ def sword():
     write_png("weapon_booster.png", size, size, pixels)
 
 
+def turned45(inside, c=128):
+    """The inside test read through a 45 degree turn about (c, c): upright shapes lie diagonally."""
+    cos45 = math.cos(math.pi / 4)
+
+    def test(x, y):
+        dx, dy = x - c, y - c
+        return inside(c + dx * cos45 - dy * cos45, c + dx * cos45 + dy * cos45)
+    return test
+
+
+STEEL, STEEL_DARK, GOLD, WOOD, GRIP = (214, 224, 236), (168, 182, 202), (240, 176, 40), (150, 96, 52), (70, 52, 44)
+
+
+def hilt(parts, guard_half=34, top=170):
+    parts.append((lambda x, y: in_box(x, y, 128 - guard_half, top, 128 + guard_half, top + 16), GOLD))
+    parts.append((lambda x, y: in_box(x, y, 119, top + 16, 137, top + 58), GRIP))
+    parts.append((lambda x, y: math.hypot(x - 128, y - top - 66) <= 11, GOLD))
+
+
+def weapon_parts(name):
+    """Upright shapes (inside test, colour), drawn in order; the tip points up."""
+    parts = []
+    if name == "DefaultSword":
+        parts.append((lambda x, y: in_polygon(x, y, [(128, 16), (144, 40), (144, 170), (112, 170), (112, 40)]), STEEL))
+        parts.append((lambda x, y: in_polygon(x, y, [(128, 16), (144, 40), (144, 170), (128, 170)]), STEEL_DARK))
+        hilt(parts)
+    elif name == "BattleAxe":
+        parts.append((lambda x, y: in_box(x, y, 120, 40, 136, 236), WOOD))
+        parts.append((lambda x, y: in_polygon(x, y, [(136, 50), (196, 26), (214, 80), (196, 134), (136, 110)]), STEEL))
+        parts.append((lambda x, y: in_polygon(x, y, [(120, 56), (78, 40), (66, 80), (78, 120), (120, 104)]), STEEL_DARK))
+        parts.append((lambda x, y: math.hypot(x - 128, y - 34) <= 12, GOLD))
+    elif name == "JediSword":
+        parts.append((lambda x, y: in_box(x, y, 110, 14, 146, 172) and (y > 32 or math.hypot(x - 128, y - 32) <= 18),
+                      (120, 230, 255)))
+        parts.append((lambda x, y: in_box(x, y, 120, 20, 136, 172), (235, 252, 255)))
+        parts.append((lambda x, y: in_box(x, y, 112, 172, 144, 236), (150, 156, 168)))
+        parts.append((lambda x, y: in_box(x, y, 112, 190, 144, 198) or in_box(x, y, 112, 210, 144, 218), (60, 64, 76)))
+    elif name == "FFSword":
+        parts.append((lambda x, y: in_polygon(x, y, [(100, 20), (160, 10), (160, 170), (96, 170)]), STEEL))
+        parts.append((lambda x, y: in_box(x, y, 104, 40, 152, 150) and abs(((x - 104) // 16) % 2) == 0 and 60 < y < 130,
+                      STEEL_DARK))
+        hilt(parts, guard_half=44)
+    elif name == "Chainsaw":
+        parts.append((lambda x, y: in_box(x, y, 110, 20, 146, 150) and (y > 38 or math.hypot(x - 128, y - 38) <= 18),
+                      (200, 204, 212)))
+        parts.append((lambda x, y: (in_box(x, y, 104, 30, 152, 150) and not in_box(x, y, 110, 30, 146, 150)
+                                    and int(y) % 12 < 6), (60, 60, 66)))
+        parts.append((lambda x, y: in_box(x, y, 96, 150, 160, 206), (240, 130, 30)))
+        parts.append((lambda x, y: in_box(x, y, 116, 206, 140, 238), GRIP))
+    elif name == "DoubleFFSword":
+        parts.append((lambda x, y: in_polygon(x, y, [(128, 10), (146, 34), (146, 112), (110, 112), (110, 34)]), (230, 90, 80)))
+        parts.append((lambda x, y: in_polygon(x, y, [(128, 246), (146, 222), (146, 144), (110, 144), (110, 222)]),
+                      (230, 90, 80)))
+        parts.append((lambda x, y: in_box(x, y, 90, 112, 166, 124) or in_box(x, y, 90, 132, 166, 144), GOLD))
+        parts.append((lambda x, y: in_box(x, y, 118, 124, 138, 132), GRIP))
+    return parts
+
+
+def weapons():
+    folder = os.path.join(SPRITES, "weapons")
+    os.makedirs(folder, exist_ok=True)
+    size = 256
+    for name in ["DefaultSword", "BattleAxe", "JediSword", "FFSword", "Chainsaw", "DoubleFFSword"]:
+        for active in (False, True):
+            pixels = blank(size, size)
+            if active:
+                fill_distance(pixels, size, size, circle(128, 128, 118), (255, 214, 90), 0.22)
+                fill_distance(pixels, size, size, circle(128, 128, 86), (255, 230, 140), 0.25)
+            for inside, rgb in weapon_parts(name):
+                fill_inside(pixels, size, size, turned45(inside), rgb)
+            write_png(name + ("Active" if active else "") + ".png", size, size, pixels, folder)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     panel("panel.png", 480, 600, 40)
@@ -225,6 +301,7 @@ def main():
     bag()
     joystick()
     sword()
+    weapons()
 
 
 if __name__ == "__main__":

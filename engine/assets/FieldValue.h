@@ -37,7 +37,7 @@ public:
 
     // {"ref": "localId"}: an object of the template being bound; null for a null value.
     Object* AsObject() const;
-    // An asset by path under content/; null (with a warning) when the file is missing.
+    // An asset by path under content/; null for a null value. A missing file is refused.
     std::shared_ptr<void> AsAsset(std::type_index type) const;
     template <class A>
     std::shared_ptr<A> AsAsset() const {

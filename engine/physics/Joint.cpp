@@ -53,11 +53,11 @@ Quat Joint::RelativeRotation() const {
 }
 
 float Joint::Opening() const {
-    if (!IsBuilt()) return 0;
+    if (!_data) return 0;
     const btTransform own = _data->btBody->getWorldTransform() * _data->frameOwn;
-    const btTransform connected = _data->btConnected->getWorldTransform() * _data->frameConnected;
-    const Vec3 offset = physics::FromBt(connected.invXform(own.getOrigin()));
-    return glm::length(BeyondLinearLimits(offset));
+    const btVector3 connected = _data->btConnected->getWorldTransform() * _data->frameConnected.getOrigin();
+    const btVector3 offset = own.getBasis().transpose() * (connected - own.getOrigin());
+    return glm::length(BeyondLinearLimits(physics::FromBt(offset)));
 }
 
 } // namespace hf
@@ -67,6 +67,13 @@ namespace hf::physics {
 void JointData::SetFrames(const Vec3& anchor, const Quat& basis) {
     frameOwn = btTransform(ToBt(basis), ToBt(anchor - body->CenterOfMass()));
     frameConnected = btConnected->getWorldTransform().inverse() * btBody->getWorldTransform() * frameOwn;
+}
+
+btVector3 JointData::TurnToward(const Quat& target) const {
+    const btQuaternion wanted = btConnected->getWorldTransform().getRotation() * ToBt(target);
+    btQuaternion error = wanted * btBody->getWorldTransform().getRotation().inverse();
+    if (error.getW() < 0) error = -error;
+    return error.getAxis() * error.getAngle();
 }
 
 } // namespace hf::physics

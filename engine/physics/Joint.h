@@ -49,9 +49,8 @@ public:
     void ClearAngularDrive();
     // The current rotation of the body's object relative to the connected body's.
     Quat RelativeRotation() const;
-    // How far the joint has come apart as the last step left it: the distance between
-    // its anchor as each body carries it, beyond what its linear limits allow (metres;
-    // 0 while the joint is not built).
+    // How far apart, in metres, the joint's two anchors stand in world space beyond
+    // what its linear limits allow; 0 while the joint is not built.
     float Opening() const;
 
     void OnEnable() override;
@@ -64,11 +63,16 @@ protected:
     // Describes the constraint built between the two bodies; frames are in the own
     // body's object space (the connected side is derived from the current pose).
     virtual void ConfigureConstraint(physics::JointData& data) const = 0;
+    // Switches the constraint's own angular motors on or off with the drive's strength.
+    virtual void ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const = 0;
+    // Sets the motors' speeds toward the drive's target from the bodies' current poses.
+    virtual void AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const = 0;
+    // The part of the connected anchor's offset from the own one (along the joint's
+    // axes) that the linear limits do not allow; every linear axis is locked unless
+    // a joint says otherwise.
+    virtual Vec3 BeyondLinearLimits(const Vec3& offset) const { return offset; }
     // Rebuilds the constraint with the current settings, keeping the current pose.
     void Rebuild();
-    // The part of the own anchor's offset from the connected one (in the joint's frame)
-    // that the linear limits do not allow; every axis is locked unless a joint says not.
-    virtual Vec3 BeyondLinearLimits(const Vec3& offset) const { return offset; }
 
     Ref<Rigidbody> _connectedBody;
     physics::DriveRequest _drive;

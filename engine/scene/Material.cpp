@@ -1,20 +1,19 @@
 #include "engine/scene/Material.h"
 
-#include <fstream>
 #include <memory>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldValue.h"
 #include "engine/assets/internal/BindContext.h"
+#include "engine/assets/internal/JsonFile.h"
 
 namespace hf {
 namespace {
 
 std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const std::string& path) {
-    std::ifstream stream(file);
-    const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) throw ContentError(path + ": expected a JSON object");
+    const nlohmann::json root = JsonFile::Read(file, path);
+    if (!root.is_object()) throw ContentError(path, "material", "(root)", "expected a JSON object");
     auto material = std::make_shared<Material>();
     material->name = path;
     for (const auto& [key, node] : root.items()) {

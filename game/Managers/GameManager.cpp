@@ -30,14 +30,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &GameManager::LevelRefresh);
-    GameEvents::RestartSameLevel.Subscribe(this, &GameManager::LevelRestart);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &GameManager::LevelRefresh);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &GameManager::LevelRestart);
 }
 
-void GameManager::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &GameManager::LevelRefresh);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &GameManager::LevelRestart);
-}
+void GameManager::OnDisable() { _subscriptions.Clear(); }
 
 void GameManager::Start() {
     if (!levelConfigs || levelConfigs->levels.empty()) {

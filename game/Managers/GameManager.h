@@ -13,6 +13,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -69,6 +70,7 @@ private:
     int _levelCount = 0;
     // The random pool: from start on the saved record's own list.
     std::vector<std::shared_ptr<game::LevelConfig>>* levels = nullptr;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

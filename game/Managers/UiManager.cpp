@@ -21,20 +21,14 @@ void UiManager::Awake() {
 }
 
 void UiManager::OnEnable() {
-    GameEvents::StartGame.Subscribe(this, &UiManager::ActivateJoystick);
-    GameEvents::Win.Subscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::FinishAnimation.Subscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::Deactivate.Subscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::Fail.Subscribe(this, &UiManager::DeactivateJoystick);
+    _subscriptions.Add(GameEvents::StartGame, this, &UiManager::ActivateJoystick);
+    _subscriptions.Add(GameEvents::Win, this, &UiManager::DeactivateJoystick);
+    _subscriptions.Add(GameEvents::FinishAnimation, this, &UiManager::DeactivateJoystick);
+    _subscriptions.Add(GameEvents::Deactivate, this, &UiManager::DeactivateJoystick);
+    _subscriptions.Add(GameEvents::Fail, this, &UiManager::DeactivateJoystick);
 }
 
-void UiManager::OnDisable() {
-    GameEvents::StartGame.Unsubscribe(this, &UiManager::ActivateJoystick);
-    GameEvents::Win.Unsubscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::FinishAnimation.Unsubscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::Deactivate.Unsubscribe(this, &UiManager::DeactivateJoystick);
-    GameEvents::Fail.Unsubscribe(this, &UiManager::DeactivateJoystick);
-}
+void UiManager::OnDisable() { _subscriptions.Clear(); }
 
 void UiManager::ActivateJoystick() {
     if (joystick) joystick->SetActive(true);

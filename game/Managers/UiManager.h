@@ -3,6 +3,7 @@
 // reaches the screens) and switches the on-screen joystick on while play runs.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -30,6 +31,7 @@ private:
 
     Ref<game::ScreensController> screensController;
     Ref<Object> joystick;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

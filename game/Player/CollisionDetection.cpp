@@ -11,17 +11,14 @@ namespace hf::game {
 void CollisionDetection::Awake() { rb = GetComponent<Rigidbody>(); }
 
 void CollisionDetection::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
-    GameEvents::RestartSameLevel.Subscribe(this, &CollisionDetection::ResetPositionAndRotation);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &CollisionDetection::ResetPositionAndRotation);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &CollisionDetection::ResetPositionAndRotation);
     player = GetComponentInParent<Player>();
     startPosition = rb->Position();
     startRotation = rb->Rotation();
 }
 
-void CollisionDetection::OnDestroy() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &CollisionDetection::ResetPositionAndRotation);
-}
+void CollisionDetection::OnDestroy() { _subscriptions.Clear(); }
 
 void CollisionDetection::OnContactBegin(const Contact& contact) {
     if (!contact.otherObject) return;

@@ -5,6 +5,7 @@
 // Subscribes when enabled and unsubscribes only at destruction.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf {
 class Rigidbody;
@@ -35,6 +36,7 @@ public:
 
 private:
     void ResetPositionAndRotation();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

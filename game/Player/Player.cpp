@@ -14,6 +14,7 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
+#include "game/Utility/GameTimeScale.h"
 #include "game/Utility/RandomClip.h"
 #include "game/Weapons/WeaponSwitcher.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -67,18 +68,13 @@ void Player::Awake() {
 }
 
 void Player::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Subscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Subscribe(this, &Player::Win);
-    GameEvents::Deactivate.Subscribe(this, &Player::DisableDamage);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &Player::ResetPlayer);
+    _subscriptions.Add(GameEvents::FinishAnimation, this, &Player::Win);
+    _subscriptions.Add(GameEvents::Deactivate, this, &Player::DisableDamage);
 }
 
-void Player::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &Player::ResetPlayer);
-    GameEvents::FinishAnimation.Unsubscribe(this, &Player::Win);
-    GameEvents::Deactivate.Unsubscribe(this, &Player::DisableDamage);
-}
+void Player::OnDisable() { _subscriptions.Clear(); }
 
 void Player::Start() {
     Resurrect();
@@ -149,7 +145,7 @@ void Player::Kill() {
 void Player::ResetPlayer() {
     finished = false;
     puppet->SetState(PuppetState::Alive);
-    GetTime().timeScale = 1;
+    GameTimeScale::Set(GetTime(), 1);
     health = startingHealth;
     if (healthBar) {
         healthBar->UpdateHealthBar(static_cast<float>(startingHealth), static_cast<float>(startingHealth), PlayerBarHideDelay);

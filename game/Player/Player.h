@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
@@ -77,6 +78,7 @@ private:
     void Win();
     void DisableDamage();
     float Now() const;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -12,7 +12,7 @@ void RotateHipsForward::DescribeFields(Binder<RotateHipsForward>& binder) { bind
 
 void RotateHipsForward::Awake() { startRot = GetTransform().Rotation(); }
 
-void RotateHipsForward::OnEnable() { GameEvents::FinishAnimation.Subscribe(this, &RotateHipsForward::StaticHips); }
+void RotateHipsForward::OnEnable() { _subscriptions.Add(GameEvents::FinishAnimation, this, &RotateHipsForward::StaticHips); }
 
 void RotateHipsForward::OnDisable() { GameEvents::FinishAnimation.Unsubscribe(this, &RotateHipsForward::StaticHips); }
 

@@ -3,6 +3,7 @@
 // creation rotation over 10 s of game time; or free for flight, kept in the level's plane.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
@@ -31,6 +32,7 @@ public:
 
 private:
     Routine RotateHips();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

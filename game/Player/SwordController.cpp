@@ -34,14 +34,11 @@ void SwordController::Awake() {
 }
 
 void SwordController::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &SwordController::RevealShop);
-    GameEvents::RestartSameLevel.Subscribe(this, &SwordController::RevealShop);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &SwordController::RevealShop);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &SwordController::RevealShop);
 }
 
-void SwordController::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &SwordController::RevealShop);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &SwordController::RevealShop);
-}
+void SwordController::OnDisable() { _subscriptions.Clear(); }
 
 void SwordController::FixedUpdate() {
     if (!active) return;

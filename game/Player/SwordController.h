@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
@@ -69,6 +70,7 @@ private:
 
     static inline Ref<SwordController> _instance;
     bool _firstTap = true;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -13,18 +13,13 @@ void Key::DescribeFields(Binder<Key>& binder) {
 }
 
 void Key::OnEnable() {
-    GameEvents::PickedUpKey.Subscribe(this, &Key::ActivateKey);
-    GameEvents::RefreshLevel.Subscribe(this, &Key::DeactivateKey);
-    GameEvents::RestartSameLevel.Subscribe(this, &Key::DeactivateKey);
-    GameEvents::PulsingKeyAnimation.Subscribe(this, &Key::ActivateAnimation);
+    _subscriptions.Add(GameEvents::PickedUpKey, this, &Key::ActivateKey);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &Key::DeactivateKey);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &Key::DeactivateKey);
+    _subscriptions.Add(GameEvents::PulsingKeyAnimation, this, &Key::ActivateAnimation);
 }
 
-void Key::OnDisable() {
-    GameEvents::PickedUpKey.Unsubscribe(this, &Key::ActivateKey);
-    GameEvents::RefreshLevel.Unsubscribe(this, &Key::DeactivateKey);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &Key::DeactivateKey);
-    GameEvents::PulsingKeyAnimation.Unsubscribe(this, &Key::ActivateAnimation);
-}
+void Key::OnDisable() { _subscriptions.Clear(); }
 
 void Key::ActivateKey() {
     if (inactiveKey) inactiveKey->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -24,6 +25,7 @@ private:
     void ActivateKey();
     void DeactivateKey();
     void ActivateAnimation();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -9,7 +9,7 @@ void LevelCounterText::DescribeFields(Binder<LevelCounterText>& binder) {
     binder.Field("preText", &LevelCounterText::preText).Field("levelText", &LevelCounterText::levelText);
 }
 
-void LevelCounterText::OnEnable() { GameEvents::StartLevel.Subscribe(this, &LevelCounterText::LevelChanged); }
+void LevelCounterText::OnEnable() { _subscriptions.Add(GameEvents::StartLevel, this, &LevelCounterText::LevelChanged); }
 
 void LevelCounterText::OnDisable() { GameEvents::StartLevel.Unsubscribe(this, &LevelCounterText::LevelChanged); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     void LevelChanged(const LevelConfig& level);
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

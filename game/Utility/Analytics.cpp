@@ -30,14 +30,11 @@ std::string Analytics::ResultName(LevelData::LevelResult result) {
 }
 
 void Analytics::Awake() {
-    GameEvents::LevelStartAnalytic.Subscribe(this, &Analytics::OnLevelStartAnalytic);
-    GameEvents::LevelFinishAnalytic.Subscribe(this, &Analytics::OnLevelFinishAnalytic);
+    _subscriptions.Add(GameEvents::LevelStartAnalytic, this, &Analytics::OnLevelStartAnalytic);
+    _subscriptions.Add(GameEvents::LevelFinishAnalytic, this, &Analytics::OnLevelFinishAnalytic);
 }
 
-void Analytics::OnDestroy() {
-    GameEvents::LevelStartAnalytic.Unsubscribe(this, &Analytics::OnLevelStartAnalytic);
-    GameEvents::LevelFinishAnalytic.Unsubscribe(this, &Analytics::OnLevelFinishAnalytic);
-}
+void Analytics::OnDestroy() { _subscriptions.Clear(); }
 
 void Analytics::OnEnable() { _timerUpdateCor = StartRoutine(TimerUpdateCor()); }
 

@@ -9,6 +9,7 @@
 
 #include "game/Data/LevelData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/platform/MobileAnalytics.h"
 
 namespace hf::game {
@@ -57,6 +58,7 @@ private:
     float _endTime = 0;
     float _startTime = 0;
     RoutineHandle _timerUpdateCor;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -20,14 +20,11 @@ void WeaponController::DescribeFields(Binder<WeaponController>& binder) {
 void WeaponController::Awake() { _instance = this; }
 
 void WeaponController::OnEnable() {
-    GameEvents::StartLevel.Subscribe(this, &WeaponController::OnStartLevel);
-    GameEvents::EquipWeapon.Subscribe(this, &WeaponController::EquipWeapon);
+    _subscriptions.Add(GameEvents::StartLevel, this, &WeaponController::OnStartLevel);
+    _subscriptions.Add(GameEvents::EquipWeapon, this, &WeaponController::EquipWeapon);
 }
 
-void WeaponController::OnDisable() {
-    GameEvents::StartLevel.Unsubscribe(this, &WeaponController::OnStartLevel);
-    GameEvents::EquipWeapon.Unsubscribe(this, &WeaponController::EquipWeapon);
-}
+void WeaponController::OnDisable() { _subscriptions.Clear(); }
 
 void WeaponController::OnStartLevel(const LevelConfig&) {
     EquipWeapon();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf::game {
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<WeaponDataConfig> EquippedConfig() const;
 
     static inline Ref<WeaponController> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -27,14 +27,11 @@ void WeaponSwitcher::DescribeFields(Binder<WeaponSwitcher>& binder) {
 void WeaponSwitcher::Awake() { _instance = this; }
 
 void WeaponSwitcher::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &WeaponSwitcher::SelectLastWeapon);
-    GameEvents::RestartSameLevel.Subscribe(this, &WeaponSwitcher::SelectLastWeapon);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &WeaponSwitcher::SelectLastWeapon);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &WeaponSwitcher::SelectLastWeapon);
 }
 
-void WeaponSwitcher::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &WeaponSwitcher::SelectLastWeapon);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &WeaponSwitcher::SelectLastWeapon);
-}
+void WeaponSwitcher::OnDisable() { _subscriptions.Clear(); }
 
 void WeaponSwitcher::Start() {
     currentlySelectedWeapon = GameValues::GetSelectedWeapon();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace hf {
@@ -47,6 +48,7 @@ private:
     void PlayBoosterEffects();
 
     static inline Ref<WeaponSwitcher> _instance;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

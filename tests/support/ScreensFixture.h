@@ -12,6 +12,7 @@
 #include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "support/ContentFolder.h"
@@ -25,8 +26,8 @@ public:
     int shows = 0;
     int winsHeard = 0;
 
-    void OnEnable() override { GameEvents::Win.Subscribe(this, &ProbeScreen::HearWin); }
-    void OnDisable() override { GameEvents::Win.Unsubscribe(this, &ProbeScreen::HearWin); }
+    void OnEnable() override { _subscriptions.Add(GameEvents::Win, this, &ProbeScreen::HearWin); }
+    void OnDisable() override { _subscriptions.Clear(); }
 
 protected:
     void Show() override {
@@ -35,6 +36,7 @@ protected:
     }
 
 private:
+    Subscriptions _subscriptions;
     void HearWin() { ++winsHeard; }
 };
 

@@ -9,6 +9,7 @@
 #include "game/ScreensController.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hf::game::test {
@@ -16,10 +17,11 @@ namespace hf::game::test {
 class StartGameCounter : public Component {
 public:
     int raises = 0;
-    void OnEnable() override { GameEvents::StartGame.Subscribe(this, &StartGameCounter::Hear); }
-    void OnDisable() override { GameEvents::StartGame.Unsubscribe(this, &StartGameCounter::Hear); }
+    void OnEnable() override { _subscriptions.Add(GameEvents::StartGame, this, &StartGameCounter::Hear); }
+    void OnDisable() override { _subscriptions.Clear(); }
 
 private:
+    Subscriptions _subscriptions;
     void Hear() { ++raises; }
 };
 

@@ -1,7 +1,10 @@
 #pragma once
-// Reads one content file as JSON. Internal to engine/assets.
+// The one way content JSON is read. Internal to engine/assets (and the modules whose
+// loaders read JSON). Every failure is a ContentError naming the file under content/
+// with the line and column, whatever the library would have thrown.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -9,12 +12,19 @@ namespace hf {
 
 class JsonFile {
 public:
-    // Throws ContentError naming `path` (the path under content/), and the line and
-    // column for malformed JSON.
-    static nlohmann::json Read(const std::filesystem::path& file, const std::string& path);
+    // Arrays and objects nested deeper than this are refused before they are parsed:
+    // authored content stays far below it, and every reader after the parse may recurse.
+    static constexpr int MaxDepth = 256;
+    // A content file is small; anything larger is refused without being read whole.
+    static constexpr std::uintmax_t MaxBytes = 64u << 20;
 
-private:
-    static std::string Position(const std::string& text, std::size_t byte);
+    static nlohmann::json Read(const std::filesystem::path& file, const std::string& path);
+    // `path` names the text in messages.
+    static nlohmann::json Parse(std::string_view text, const std::string& path);
+    // "line L, column C" of the byte at `offset` (0-based).
+    static std::string Position(std::string_view text, std::size_t offset);
+    // The value as JSON text, cut short for a message.
+    static std::string Excerpt(const nlohmann::json& value);
 };
 
 } // namespace hf

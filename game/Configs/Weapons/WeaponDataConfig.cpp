@@ -1,6 +1,7 @@
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 
 #include "engine/assets/Template.h"
+#include "engine/ui/Sprite.h"
 
 namespace hf::game {
 
@@ -10,8 +11,8 @@ void WeaponDataConfig::DescribeFields(Binder<WeaponDataConfig>& binder) {
         .Field("weaponPrefab", &WeaponDataConfig::weaponPrefab)
         .Field("unlockLevel", &WeaponDataConfig::unlockLevel)
         .Field("cost", &WeaponDataConfig::cost)
-        .Field("weaponImage", &WeaponDataConfig::weaponImagePath)
-        .Field("weaponImageActive", &WeaponDataConfig::weaponImageActivePath);
+        .Field("weaponImage", &WeaponDataConfig::weaponImage)
+        .Field("weaponImageActive", &WeaponDataConfig::weaponImageActive);
 }
 
 } // namespace hf::game

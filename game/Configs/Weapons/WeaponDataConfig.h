@@ -8,8 +8,9 @@
 #include "engine/assets/ConfigAsset.h"
 
 namespace hf {
+class Sprite;
 class Template;
-}
+} // namespace hf
 
 namespace hf::game {
 
@@ -21,10 +22,8 @@ public:
     std::shared_ptr<Template> weaponPrefab;  // the model the weapon controller builds
     int unlockLevel = 0;                     // level from which the shop sells it
     int cost = 0;                            // soft currency
-    // Pictures of the shop card, as asset paths: the weapon pictures are not shipped
-    // yet, and loading them as sprites waits for them and for the shop card.
-    std::string weaponImagePath;
-    std::string weaponImageActivePath;
+    std::shared_ptr<Sprite> weaponImage;        // the shop card's picture
+    std::shared_ptr<Sprite> weaponImageActive;  // the same, on the chosen card
 };
 
 } // namespace hf::game

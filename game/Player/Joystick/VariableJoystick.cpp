@@ -16,16 +16,12 @@ void VariableJoystick::DescribeFields(Binder<VariableJoystick>& binder) {
 void VariableJoystick::Awake() { _instance = this; }
 
 void VariableJoystick::OnEnable() {
-    GameEvents::Win.Subscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Fail.Subscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Deactivate.Subscribe(this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Win, this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Fail, this, &VariableJoystick::ResetJoystick);
+    _subscriptions.Add(GameEvents::Deactivate, this, &VariableJoystick::ResetJoystick);
 }
 
-void VariableJoystick::OnDisable() {
-    GameEvents::Win.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Fail.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-    GameEvents::Deactivate.Unsubscribe(this, &VariableJoystick::ResetJoystick);
-}
+void VariableJoystick::OnDisable() { _subscriptions.Clear(); }
 
 void VariableJoystick::Start() {
     JoystickBase::Start();

@@ -6,6 +6,7 @@
 // Deactivate reset it, which lands the sword even with the finger still down.
 #include "engine/ui/JoystickBase.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -41,6 +42,7 @@ private:
     static inline Ref<VariableJoystick> _instance;
 
     Vec2 fixedPosition{0};
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

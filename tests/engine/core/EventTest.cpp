@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/World.h"
 
 namespace hf::test {
@@ -90,6 +91,49 @@ TEST(Event, StaticHandlersSubscribeAndUnsubscribe) {
     event.Unsubscribe(&StaticHandler);
     event.Raise();
     EXPECT_EQ(staticCalls, 1);
+}
+
+// Joins two events in OnEnable and leaves through its Subscriptions in OnDisable.
+struct HubListener : Component {
+    static inline Event<int> values;
+    static inline Event<> pings;
+    std::vector<int> heard;
+    void OnEnable() override {
+        _subscriptions.Add(values, this, &HubListener::OnValue);
+        _subscriptions.Add(pings, &StaticHandler);
+    }
+    void OnDisable() override { _subscriptions.Clear(); }
+    void OnValue(int value) { heard.push_back(value); }
+
+private:
+    Subscriptions _subscriptions;
+};
+
+TEST(Subscriptions, DisablingLeavesEveryEventJoinedAndOnlyThisComponentsHandlers) {
+    World world;
+    HubListener& listener = world.CreateObject("listener").AddComponent<HubListener>();
+    std::vector<int> calls;
+    Listener& other = world.CreateObject("other").AddComponent<Listener>();
+    other.calls = &calls;
+    HubListener::values.Subscribe(&other, &Listener::OnValue);
+    staticCalls = 0;
+    HubListener::values.Raise(1);
+    HubListener::pings.Raise();
+    listener.SetEnabled(false);
+    HubListener::values.Raise(2);
+    HubListener::pings.Raise();
+    EXPECT_EQ(listener.heard, std::vector<int>{1});
+    EXPECT_EQ(staticCalls, 1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));  // the other subscriber stays
+
+    listener.SetEnabled(true);  // joins again, once
+    HubListener::values.Raise(3);
+    EXPECT_EQ(listener.heard, (std::vector<int>{1, 3}));
+    world.Destroy(listener.GetObject());
+    world.Frame(0.016f);
+    EXPECT_EQ(HubListener::values.HandlerCount(), 1u);
+    EXPECT_FALSE(HubListener::pings.HasHandlers());
+    HubListener::values.Clear();
 }
 
 } // namespace

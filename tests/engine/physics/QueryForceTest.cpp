@@ -130,6 +130,96 @@ TEST(Joints, DriveAskedBeforeTheJointIsBuiltStillBuildsIt) {
     EXPECT_NEAR(hinge.GetTransform().Position().y, 4.0f, 0.05f);
 }
 
+// Two floating boxes joined at the point between them; the connected one is then moved
+// by `offset` without a step, so the opening is read straight from the poses.
+struct OpeningCase {
+    const char* name;
+    bool hinge;
+    Vec3 axis;
+    JointMotion xMotion;
+    Vec3 offset;
+    float opening;
+};
+
+class JointOpeningTest : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(JointOpeningTest, CountsOnlyWhatTheLinearLimitsDoNotAllow) {
+    const OpeningCase& c = GetParam();
+    World world;
+    auto box = [&](const char* name, float x) -> Rigidbody& {
+        Object& object = world.CreateObject(name);
+        object.GetTransform().SetPosition(Vec3(x, 2, 0));
+        object.AddComponent<BoxCollider>().size = Vec3(0.2f);
+        auto& body = object.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    };
+    Rigidbody& own = box("Own", 0);
+    Rigidbody& connected = box("Connected", 1);
+    Joint* joint = nullptr;
+    if (c.hinge) {
+        joint = &own.GetObject().AddComponent<HingeJoint>();
+    } else {
+        auto& configurable = own.GetObject().AddComponent<ConfigurableJoint>();
+        configurable.xMotion = c.xMotion;
+        configurable.linearLimit = 0.1f;
+        joint = &configurable;
+    }
+    joint->anchor = Vec3(0.5f, 0, 0);
+    joint->axis = c.axis;
+    joint->SetConnectedBody(&connected);
+    EXPECT_FLOAT_EQ(joint->Opening(), 0.0f);  // not built before the first step
+    world.Frame(0.02f);
+    EXPECT_NEAR(joint->Opening(), 0.0f, 1e-4f);
+    connected.Teleport(connected.Position() + c.offset, Quat(1, 0, 0, 0));
+    EXPECT_NEAR(joint->Opening(), c.opening, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, JointOpeningTest,
+                         ::testing::Values(OpeningCase{"HingeLocked", true, {0, 0, 1}, JointMotion::Locked, {0.3f, 0.4f, 0}, 0.5f},
+                                           OpeningCase{"Locked", false, {1, 0, 0}, JointMotion::Locked, {0, 0.3f, 0}, 0.3f},
+                                           OpeningCase{"LimitedOutward", false, {1, 0, 0}, JointMotion::Limited, {0.3f, 0, 0}, 0.2f},
+                                           OpeningCase{"LimitedInward", false, {1, 0, 0}, JointMotion::Limited, {-0.3f, 0, 0}, 0.2f},
+                                           OpeningCase{"WithinLimit", false, {1, 0, 0}, JointMotion::Limited, {0.05f, 0, 0}, 0.0f},
+                                           OpeningCase{"FreeAxis", false, {1, 0, 0}, JointMotion::Free, {0.3f, 0.4f, 0}, 0.4f},
+                                           OpeningCase{"LimitAlongTurnedAxis", false, {0, 1, 0}, JointMotion::Limited, {0.3f, 0.5f, 0}, 0.5f}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
+
+// A drive turns its body to the target and holds it there, whichever kind of joint holds
+// it: a floating box turning about its own centre, asked for 30 degrees about z.
+class JointDriveTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(JointDriveTest, TurnsTheBodyToItsTargetAndHoldsIt) {
+    World world;
+    Object& anchor = world.CreateObject("Anchor");
+    anchor.GetTransform().SetPosition(Vec3(0, 4, 0));
+    auto& fixed = anchor.AddComponent<Rigidbody>();
+    fixed.SetKinematic(true);
+    Object& box = world.CreateObject("Box");
+    box.GetTransform().SetPosition(Vec3(0, 4, 0));
+    box.AddComponent<BoxCollider>().size = Vec3(0.6f, 0.2f, 0.2f);
+    auto& body = box.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    Joint& joint = GetParam() ? static_cast<Joint&>(box.AddComponent<HingeJoint>()) : box.AddComponent<ConfigurableJoint>();
+    joint.axis = GetParam() ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    joint.SetConnectedBody(&fixed);
+    const Quat target = glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1));
+    for (int step = 0; step < 50; ++step) {
+        joint.SetAngularDrive(target, 10, 50);
+        world.Frame(0.02f);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(target) * joint.RelativeRotation())), 1.0f);
+    body.SetAngularVelocity(Vec3(0, 0, -5));
+    for (int step = 0; step < 50; ++step) {
+        joint.SetAngularDrive(target, 10, 50);
+        world.Frame(0.02f);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(target) * joint.RelativeRotation())), 1.0f);  // back after a knock
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, JointDriveTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hinge" : "Configurable"; });
+
 // An object destroyed during a frame stays in the scene until the frame ends, but its
 // body is no longer simulated: it does not fall on, or pull at, what goes on living.
 TEST(Bodies, DestroyedThisFrameLeaveTheSimulationAtOnce) {

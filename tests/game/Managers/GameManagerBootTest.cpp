@@ -10,6 +10,7 @@
 #include "support/GameStateFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/scene/CameraRig.h"
 
 namespace hf::game::test {
@@ -19,8 +20,8 @@ namespace {
 class HeroCounter : public Component {
 public:
     std::vector<int> heroesAtStartLevel;
-    void OnEnable() override { GameEvents::StartLevel.Subscribe(this, &HeroCounter::Count); }
-    void OnDisable() override { GameEvents::StartLevel.Unsubscribe(this, &HeroCounter::Count); }
+    void OnEnable() override { _subscriptions.Add(GameEvents::StartLevel, this, &HeroCounter::Count); }
+    void OnDisable() override { _subscriptions.Clear(); }
     int Heroes() const {
         int heroes = 0;
         for (const auto& root : GetWorld().Roots()) heroes += root->Name() == "Player";
@@ -28,6 +29,7 @@ public:
     }
 
 private:
+    Subscriptions _subscriptions;
     void Count(const LevelConfig&) { heroesAtStartLevel.push_back(Heroes()); }
 };
 

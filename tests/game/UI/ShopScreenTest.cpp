@@ -2,6 +2,7 @@
 
 #include "support/ScreensFixture.h"
 #include "game/UI/ShopScreen.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
 
@@ -11,10 +12,11 @@ namespace {
 class ShopOpenedCounter : public Component {
 public:
     int raises = 0;
-    void OnEnable() override { GameEvents::ShopOpened.Subscribe(this, &ShopOpenedCounter::Hear); }
-    void OnDisable() override { GameEvents::ShopOpened.Unsubscribe(this, &ShopOpenedCounter::Hear); }
+    void OnEnable() override { _subscriptions.Add(GameEvents::ShopOpened, this, &ShopOpenedCounter::Hear); }
+    void OnDisable() override { _subscriptions.Clear(); }
 
 private:
+    Subscriptions _subscriptions;
     void Hear() { ++raises; }
 };
 

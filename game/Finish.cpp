@@ -1,0 +1,27 @@
+#include "game/Finish.h"
+
+#include "game/GameEvents.h"
+#include "game/Player/CollisionDetection.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+
+namespace hf::game {
+
+void Finish::DescribeFields(Binder<Finish>& binder) {
+    binder.Field("confetti", &Finish::confetti).Field("time", &Finish::time);
+}
+
+void Finish::OnTriggerEnter(Collider& other) {
+    if (finished || !other.GetObject().GetComponent<CollisionDetection>()) return;
+    finished = true;
+    GameEvents::FinishAnimation.Raise();
+    if (confetti) confetti->SetActive(true);
+    StartRoutine(WaitToFinish());
+}
+
+Routine Finish::WaitToFinish() {
+    co_await WaitSeconds(time);
+    GameEvents::Win.Raise();
+}
+
+} // namespace hf::game
