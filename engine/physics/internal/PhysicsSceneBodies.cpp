@@ -91,6 +91,8 @@ void PhysicsScene::ReaddBody(Rigidbody& body) {
     if (body.IsKinematic()) {
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setMassProps(0, btVector3(0, 0, 0));
+        // The world inertia is cached: left as it was, the solver would still turn the body.
+        rigid.updateInertiaTensor();
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));
         rigid.forceActivationState(DISABLE_DEACTIVATION);

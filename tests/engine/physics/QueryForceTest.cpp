@@ -248,3 +248,37 @@ TEST(Bodies, DestroyedThisFrameLeaveTheSimulationAtOnce) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// A weight hung by a hinge from a body that turns kinematic mid-swing, as a sword does
+// when its blade sticks into a wall: the hinge keeps holding.
+TEST(Joints, HingeHoldsWhenItsConnectedBodyTurnsKinematic) {
+    World world;
+    Object& holder = world.CreateObject("Holder");
+    holder.GetTransform().SetPosition(Vec3(0, 5, 0));
+    holder.AddComponent<BoxCollider>().size = Vec3(0.1f, 1, 0.1f);
+    auto& held = holder.AddComponent<Rigidbody>();
+    held.SetCenterOfMass(Vec3(0, 1.4f, 0));
+    Object& weight = world.CreateObject("Weight");
+    weight.GetTransform().SetPosition(Vec3(0.5f, 4, 0));
+    weight.AddComponent<SphereCollider>().radius = 0.2f;
+    weight.AddComponent<Rigidbody>().SetMass(3);
+    auto& hinge = weight.AddComponent<HingeJoint>();
+    hinge.anchor = Vec3(-0.5f, 1, 0);
+    hinge.axis = Vec3(0, 0, 1);
+    hinge.SetConnectedBody(&held);
+    held.SetVelocity(Vec3(9, 0, 0));
+    RunSeconds(world, 0.2f);
+    held.SetKinematic(true);
+    float widest = 0;
+    for (int step = 0; step < 50; ++step) {
+        world.Frame(0.02f);
+        widest = std::max(widest, hinge.Opening());
+    }
+    EXPECT_LT(widest, 0.02f);
+}
+
+} // namespace
+} // namespace hf::test
