@@ -3,10 +3,12 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/BindContext.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldValue.h"
-#include "engine/assets/internal/BindContext.h"
 
 namespace hf {
 namespace {
@@ -19,7 +21,7 @@ std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const 
     material->name = path;
     for (const auto& [key, node] : root.items()) {
         const BindContext context{path, "material", key, nullptr, nullptr};
-        const FieldValue value = MakeFieldValue(node, context);
+        const FieldValue value = FieldValue(&node, &context);
         if (key == "color") material->color = value.AsColor();
         else if (key == "emission") material->emission = value.AsColor();
         else if (key == "unlit") material->unlit = value.AsBool();

@@ -9,7 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/internal/BindContext.h"
+#include "engine/assets/BindContext.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -43,7 +43,7 @@ protected:
             auto binding = std::find_if(entry->fields.begin(), entry->fields.end(), [&](const FieldBinding& b) { return b.name == name; });
             ASSERT_NE(binding, entry->fields.end()) << type << "." << name;
             const BindContext context{"t.json", "Root", name, &ids, &objects, &assets};
-            binding->set(&component, MakeFieldValue(value, context));
+            binding->set(&component, FieldValue(&value, &context));
         }
     }
 

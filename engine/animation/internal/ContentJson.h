@@ -40,14 +40,14 @@ private:
 
 } // namespace hf
 
-#include "engine/assets/internal/BindContext.h"
+#include "engine/assets/BindContext.h"
 
 namespace hf {
 
 template <class F>
 auto ContentJson::WithValue(const nlohmann::json& value, const std::string& field, F&& read) const {
     const BindContext context{_assetPath, _place, field, nullptr, nullptr};
-    return read(MakeFieldValue(value, context));
+    return read(FieldValue(&value, &context));
 }
 
 } // namespace hf

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Include rules: every quoted include names its file from the source root (engine/, game/,
+# app/, bench/) or, in tests and benchmarks, from tests/ (support/); no file reaches into
+# another module's internal/ folder; game code includes no app/ header.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+failed=0
+report() { echo "$1"; failed=1; }
+
+while IFS= read -r line; do
+  file=${line%%:*}
+  [[ $line =~ \#include\ \"([^\"]+)\" ]] && include=${BASH_REMATCH[1]}
+  case "$include" in
+    engine/*|game/*|app/*|bench/*) ;;
+    support/*) [[ $file == tests/* || $file == bench/* ]] || report "$file: $include: test helpers are for tests and benchmarks" ;;
+    *) report "$file: $include: include it from the source root (engine/, game/, app/) or as support/" ;;
+  esac
+  [ -e "$include" ] || [ -e "tests/$include" ] || report "$file: $include: no such file from the source root"
+  if [[ $include =~ ^(engine/[a-z]+)/internal/ ]]; then
+    [[ $file == "${BASH_REMATCH[1]}"/* ]] || report "$file: $include: internal to ${BASH_REMATCH[1]}"
+  fi
+  [[ $file == game/* && $include == app/* ]] && report "$file: $include: game code does not include the app"
+done < <(grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#include "' engine game app tests bench)
+
+exit $failed
