@@ -15,6 +15,7 @@ struct AppOptions {
 
     bool help = false;  // print the usage and quit
     bool headless = false;
+    bool check = false;                  // check the content and quit
     std::optional<int> frames;           // frames of 1/60 s a headless or screenshot run plays
     std::optional<std::uint32_t> seed;   // none: a fresh seed each run
     std::filesystem::path dataDir;       // saved data; created before the world starts

@@ -32,6 +32,8 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
          [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }},
         {"--headless", nullptr, "run without a window: N frames (default 600) of 1/60 s, then quit",
          [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--check", nullptr, "load every scene, template, level and configuration of the content, report each fault, quit",
+         [](AppOptions& o, const std::string&) { o.check = true; return std::string(); }},
         {"--frames", "N", "frames to play (headless default 600, a screenshot 60)",
          [](AppOptions& o, const std::string& value) {
              auto frames = ParseInteger<int>(value, 0, std::numeric_limits<int>::max());

@@ -1,5 +1,5 @@
 #pragma once
-// Parses `hiltfall [--headless | --screenshot FILE] [--frames N] [--input FILE] [--seed N]
+// Parses `hiltfall [--headless | --screenshot FILE | --check] [--frames N] [--input FILE] [--seed N]
 // [--data-dir DIR] [--content DIR] [--level N] [--record FILE] [--network none|carrier|local]`.
 // The network's reachability may also come from the HILTFALL_NETWORK setting of the
 // environment; the switch wins.

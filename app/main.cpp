@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/RegisterTypes.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (parsed.options.check) return ContentCheck::Run(parsed.options.contentDir, std::cout, std::cerr);
     if (parsed.options.headless) return HeadlessRunner::Run(parsed.options, std::cerr);
     return DesktopRunner::Run(parsed.options, std::cerr);
 }

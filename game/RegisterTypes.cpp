@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
+#include "engine/core/StartupHooks.h"
 #include "game/BaseScreen.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
@@ -32,8 +33,14 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/BrickWall.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
+#include "game/Props/GlassPiece.h"
+#include "game/Props/GlassWall.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
+#include "game/Props/SpikesController.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -51,6 +58,10 @@
 #include "game/UI/UIDisabler.h"
 #include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
+#include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
+#include "game/Utility/DevOptions.h"
+#include "game/Utility/FPS.h"
+#include "game/Utility/SocialSdkInitialize.h"
 #include "game/Weapons/BaseWeapon.h"
 #include "game/Weapons/WeaponBooster.h"
 #include "game/Weapons/WeaponController.h"
@@ -65,8 +76,11 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
     ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<BrickWall>("BrickWall");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
+    ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
     ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
@@ -76,6 +90,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Follow>("Follow");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<GameValues>("GameValues");
+    ComponentRegistry::Register<GlassPiece>("GlassPiece");
+    ComponentRegistry::Register<GlassWall>("GlassWall");
     ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
@@ -89,10 +105,14 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
+    ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    ComponentRegistry::Register<SocialSdkInitialize>("SocialSdkInitialize");
     ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
     ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Spikes>("Spikes");
+    ComponentRegistry::Register<SpikesController>("SpikesController");
     ComponentRegistry::Register<Sticker>("Sticker");
     ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
@@ -104,6 +124,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
+    StartupHooks::Add(&DevOptions::OnStartup);
     ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
     ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");

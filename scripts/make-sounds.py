@@ -46,6 +46,28 @@ def whoosh(seconds, seed):
     return samples
 
 
+def chime(notes, note_seconds, seed):
+    # Rising notes one after the other: the key and the confetti.
+    samples = []
+    for n, hz in enumerate(notes):
+        samples += tone(note_seconds, hz, hz * 1.01, noise=0.02, volume=0.5, seed=seed + n)
+    return samples
+
+
+def creak(seconds, seed):
+    # A slow wooden groan: a low tone wobbling in pitch, with grit.
+    rng = random.Random(seed)
+    count = int(seconds * RATE)
+    phase = 0.0
+    samples = []
+    for i in range(count):
+        hz = 110 + 35 * math.sin(2 * math.pi * 3.0 * i / RATE)
+        phase += 2 * math.pi * hz / RATE
+        value = 0.7 * math.copysign(abs(math.sin(phase)) ** 0.5, math.sin(phase)) + 0.3 * rng.uniform(-1, 1)
+        samples.append(0.45 * math.sin(math.pi * i / count) * value)
+    return samples
+
+
 def write(name, samples):
     path = os.path.join(ROOT, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -69,6 +91,12 @@ SOUNDS = {
     "weapons/SaberHit.wav": lambda: tone(0.3, 120, 90, noise=0.1, seed=34),
     "weapons/ChainsawHit.wav": lambda: tone(0.35, 90, 110, noise=0.7, seed=35),
     "weapons/BoosterPickup.wav": lambda: tone(0.4, 500, 1500, noise=0.05, seed=36),
+    "enemy/Damage.wav": lambda: tone(0.22, 260, 140, noise=0.35, seed=41),
+    "enemy/Death.wav": lambda: tone(0.7, 200, 50, noise=0.4, seed=42),
+    "enemy/Weee.wav": lambda: tone(0.6, 400, 1100, noise=0.1, seed=43),
+    "level/KeyPickup.wav": lambda: chime([880, 1175, 1568], 0.12, 51),
+    "level/Door.wav": lambda: creak(0.9, 52),
+    "level/Confetti.wav": lambda: chime([523, 659, 784, 1047], 0.1, 53) + whoosh(0.3, 54),
 }
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 
@@ -14,12 +16,12 @@ std::map<std::type_index, Assets::Loader>& Loaders() {
 // "levels/./Level01.json" and "levels/Level01.json" are one asset.
 std::string Normalise(const std::string& path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
 
-bool LeavesRoot(const std::string& normalised) {
-    const std::filesystem::path path(normalised);
-    return path.empty() || path.is_absolute() || path.has_root_name() || *path.begin() == "..";
-}
-
 } // namespace
+
+bool Assets::LeavesRoot(const std::string& path) {
+    const std::filesystem::path normalised(Normalise(path));
+    return normalised.empty() || normalised.is_absolute() || normalised.has_root_name() || *normalised.begin() == "..";
+}
 
 Assets::Assets(World& world) : _world(world), _root(DefaultRoot()) {}
 
@@ -56,16 +58,15 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     const Key key = MakeKey(type, path);
     if (auto it = _loaded.find(key); it != _loaded.end()) return it->second;
     if (_loading.contains(key)) throw ContentError(key.second + ": it refers back to itself while it loads");
+    if (_loading.size() >= MaxLoadDepth)
+        throw ContentError(key.second + ": assets nest deeper than " + std::to_string(MaxLoadDepth) + " files");
 
     auto loader = Loaders().find(type);
     if (loader == Loaders().end()) {
         Log::Error("no loader for the asset kind of '" + path + "'");
         return nullptr;
     }
-    if (LeavesRoot(key.second)) {
-        Log::Error("asset path '" + path + "' leaves the content folder; refused");
-        return nullptr;
-    }
+    if (LeavesRoot(path)) throw ContentError(path + ": the asset path leaves the content folder; refused");
     const std::filesystem::path file = _root / key.second;
     if (!std::filesystem::is_regular_file(file)) {
         Log::Warning("missing asset '" + path + "' (looked in " + _root.string() + ")");
@@ -76,6 +77,10 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     std::shared_ptr<void> asset;
     try {
         asset = loader->second(file, key.second, *this);
+    } catch (const nlohmann::json::exception& error) {
+        // A loader that let the library's own error through: still a refusal of this file.
+        _loading.erase(key);
+        throw ContentError(key.second + ": " + error.what());
     } catch (...) {
         _loading.erase(key);
         throw;

@@ -4,8 +4,9 @@
 //
 // Asset kinds: Template (.json object trees), ConfigAsset subtypes (.json with a
 // "type"), and kinds other modules register a loader for (clips, sprites, ...).
-// A missing file gives null and one warning; invalid content throws ContentError,
-// and so does an asset that, while it loads, asks for itself again.
+// A missing file gives null and one warning (content that names a missing file is
+// refused where it names it); invalid content throws ContentError, and so do a path
+// that leaves the root and an asset that, while it loads, asks for itself again.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ public:
     using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& path,
                                                        Assets& assets)>;
 
+    // Files loading each other in a chain longer than this are refused: each link recurses.
+    static constexpr std::size_t MaxLoadDepth = 64;
+
     explicit Assets(World& world);
 
     // Defaults to DefaultRoot(). Forgets every loaded asset.
@@ -36,12 +40,14 @@ public:
     const std::filesystem::path& Root() const { return _root; }
     World& GetWorld() const { return _world; }
 
-    // Paths are relative to the root ("levels/Level01.json"); one that leaves the root is refused.
+    // Paths are relative to the root ("levels/Level01.json").
     std::shared_ptr<void> Load(std::type_index type, const std::string& path);
     template <class A>
     std::shared_ptr<A> Load(const std::string& path) {
         return std::static_pointer_cast<A>(Load(typeid(A), path));
     }
+    // An absolute path, or one that climbs out of the root.
+    static bool LeavesRoot(const std::string& path);
     // True while that asset's loader runs (a loader asking for it again would never end).
     bool IsLoading(std::type_index type, const std::string& path) const;
 

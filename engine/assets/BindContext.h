@@ -1,14 +1,18 @@
 #pragma once
 // Where a value being bound comes from, for error messages and reference lookups. The
 // views point into the template or asset being bound, so making a context costs nothing
-// until an error message is written. Modules reading their own asset files bind a value
-// with FieldValue(&node, &context), node being the JSON library's value.
+// until an error message is written. Engine modules whose loaders read JSON bind a value
+// with MakeFieldValue; game code never includes this header (it names the JSON library).
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldValue.h"
 
 namespace hf {
 
@@ -30,5 +34,9 @@ struct BindContext {
         return where;
     }
 };
+
+inline FieldValue MakeFieldValue(const nlohmann::json& node, const BindContext& context) {
+    return FieldValue(&node, &context);
+}
 
 } // namespace hf

@@ -2,16 +2,16 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ConfigAsset.h"
-#include "engine/assets/ContentError.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/ContentErrors.h"
+#include "engine/assets/BindContext.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& objectPath, const std::string& field,
                        const std::string& message) {
-    throw ContentError(path + ": " + objectPath + ": " + field + ": " + message);
+    throw ContentError(path, objectPath, field, message);
 }
 
 } // namespace
@@ -64,13 +64,18 @@ std::shared_ptr<ConfigAsset> ConfigAssetRegistry::Read(const std::filesystem::pa
     auto fields = document.find("fields");
     if (fields == document.end()) return asset;
     if (!fields->is_object()) Fail(path, entry->name, "fields", "expected an object of fields");
-    for (const auto& [name, value] : fields->items()) {
+    ContentErrors errors;
+    for (const auto& item : fields->items()) errors.Try([&] {
+        // Named, not bound: lambdas may capture only variables (clang refuses bindings).
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         auto binding = std::find_if(entry->fields.begin(), entry->fields.end(),
                                     [&](const FieldBinding& b) { return b.name == name; });
         if (binding == entry->fields.end()) Fail(path, entry->name, name, "unknown field of " + entry->name);
         const BindContext context{path, entry->name, name, nullptr, nullptr, &assets};
         binding->set(entry->target(*asset), MakeFieldValue(value, context));
-    }
+    });
+    errors.ThrowIfAny();
     return asset;
 }
 

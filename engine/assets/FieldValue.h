@@ -16,7 +16,7 @@ class Assets;
 
 class FieldValue {
 public:
-    // `node` is the JSON library's value, `context` (a BindContext) where it comes from.
+    // Made by MakeFieldValue (engine/assets/BindContext.h) from a JSON value and where it comes from.
     FieldValue(const void* node, const void* context) : _node(node), _context(context) {}
 
     int AsInt() const;
@@ -37,7 +37,7 @@ public:
 
     // {"ref": "localId"}: an object of the template being bound; null for a null value.
     Object* AsObject() const;
-    // An asset by path under content/; null (with a warning) when the file is missing.
+    // An asset by path under content/; null for a null value. A missing file is refused.
     std::shared_ptr<void> AsAsset(std::type_index type) const;
     template <class A>
     std::shared_ptr<A> AsAsset() const {

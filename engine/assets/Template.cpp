@@ -1,8 +1,9 @@
 #include "engine/assets/Template.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/ContentErrors.h"
+#include "engine/assets/BindContext.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/assets/internal/TemplateCompiler.h"
 #include "engine/assets/internal/TemplateData.h"
 #include "engine/core/World.h"
@@ -65,16 +66,19 @@ Object& Template::Build(World& world, Object* parent, Assets& assets) const {
 // Second pass: every object exists, so a ref may name any of them, before or after its user.
 void Template::Bind(const std::vector<Object*>& objects, const std::vector<Component*>& components,
                     Assets& assets) const {
+    ContentErrors errors;
     std::size_t next = 0;
     for (const TemplateNode& node : _data->nodes)
         for (const TemplateComponent& spec : node.components) {
             Component* component = components[next++];
-            for (const TemplateField& field : spec.fields) {
-                const TemplateScope& scope = _data->scopes[field.scope];
-                const BindContext context{scope.file, node.path, field.label, &scope.ids, &objects, &assets};
-                field.set(spec.entry->target(*component), MakeFieldValue(*field.value, context));
-            }
+            for (const TemplateField& field : spec.fields)
+                errors.Try([&] {
+                    const TemplateScope& scope = _data->scopes[field.scope];
+                    const BindContext context{scope.file, node.path, field.label, &scope.ids, &objects, &assets};
+                    field.set(spec.entry->target(*component), MakeFieldValue(*field.value, context));
+                });
         }
+    errors.ThrowIfAny();
 }
 
 } // namespace hf

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/ContentError.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 
@@ -70,12 +71,19 @@ PhysicsSettings PhysicsSettings::Load(const std::string& path) {
 namespace {
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& field, const std::string& message) {
-    throw ContentError(fileName + ": field '" + field + "': " + message);
+    throw ContentError(fileName, "settings", field, message);
+}
+
+// A layer number, or -1 for any integer outside the layers (never narrowed into one).
+int LayerNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() < PhysicsSettings::LayerCount ? value.get<int>() : -1;
+    return -1;  // negative
 }
 
 int ReadLayer(const PhysicsSettings& settings, const nlohmann::json& value, const std::string& fileName, const std::string& field) {
     int layer = -1;
-    if (value.is_number_integer()) layer = value.get<int>();
+    if (value.is_number_integer()) layer = LayerNumber(value);
     else if (value.is_string()) layer = settings.LayerByName(value.get<std::string>());
     else Fail(fileName, field, "expected a layer name or number");
     if (layer < 0 || layer >= PhysicsSettings::LayerCount) Fail(fileName, field, "unknown layer " + value.dump());
@@ -85,12 +93,7 @@ int ReadLayer(const PhysicsSettings& settings, const nlohmann::json& value, cons
 } // namespace
 
 PhysicsSettings PhysicsSettings::Parse(const std::string& text, const std::string& fileName) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(fileName + ": " + error.what());
-    }
+    const nlohmann::json root = JsonFile::Parse(text, fileName);
     if (!root.is_object()) Fail(fileName, "(root)", "expected an object");
     PhysicsSettings settings;
     if (root.contains("gravity")) {
@@ -105,8 +108,8 @@ PhysicsSettings PhysicsSettings::Parse(const std::string& text, const std::strin
         for (const auto& [name, number] : layers.items()) {
             const std::string field = "layers." + name;
             if (!number.is_number_integer()) Fail(fileName, field, "expected a layer number");
-            const int layer = number.get<int>();
-            if (layer < 0 || layer >= LayerCount) Fail(fileName, field, "layer " + std::to_string(layer) + " is not in 0-31");
+            const int layer = LayerNumber(number);
+            if (layer < 0) Fail(fileName, field, "layer " + number.dump() + " is not in 0-31");
             if (settings.LayerByName(name) >= 0) Fail(fileName, field, "the name is given twice");
             settings.SetLayerName(layer, name);
         }

@@ -1,6 +1,5 @@
 #include "engine/scene/Material.h"
 
-#include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -9,19 +8,19 @@
 #include "engine/assets/BindContext.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldValue.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {
 
 std::shared_ptr<Material> ReadMaterial(const std::filesystem::path& file, const std::string& path) {
-    std::ifstream stream(file);
-    const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) throw ContentError(path + ": expected a JSON object");
+    const nlohmann::json root = JsonFile::Read(file, path);
+    if (!root.is_object()) throw ContentError(path, "material", "(root)", "expected a JSON object");
     auto material = std::make_shared<Material>();
     material->name = path;
     for (const auto& [key, node] : root.items()) {
         const BindContext context{path, "material", key, nullptr, nullptr};
-        const FieldValue value = FieldValue(&node, &context);
+        const FieldValue value = MakeFieldValue(node, context);
         if (key == "color") material->color = value.AsColor();
         else if (key == "emission") material->emission = value.AsColor();
         else if (key == "unlit") material->unlit = value.AsBool();

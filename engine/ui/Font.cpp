@@ -9,6 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {
@@ -16,19 +17,18 @@ namespace {
 // A font asset is either a font file under content/ or a small descriptor
 // {"file": "/usr/share/fonts/..."} naming an installed system font, so content can
 // use the CJK font the project installs without copying it.
-std::filesystem::path FontFileOf(const std::filesystem::path& file) {
+std::filesystem::path FontFileOf(const std::filesystem::path& file, const std::string& path) {
     if (file.extension() != ".json") return file;
-    std::ifstream in(file);
-    const nlohmann::json descriptor = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json descriptor = JsonFile::Read(file, path);
     if (!descriptor.is_object() || !descriptor.contains("file") || !descriptor["file"].is_string())
-        throw ContentError(file.string() + ": file: expected {\"file\": \"path of a font\"}");
+        throw ContentError(path, "font", "file", "expected {\"file\": \"path of a font\"}");
     return descriptor["file"].get<std::string>();
 }
 
 } // namespace
 
-std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const std::string&, Assets&) {
-    return Font::Load(FontFileOf(file));
+std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const std::string& path, Assets&) {
+    return Font::Load(FontFileOf(file, path));
 }
 
 struct Font::Face {

@@ -39,11 +39,13 @@ protected:
     void Bind(const char* type, Component& component, const nlohmann::json& fields) {
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
         ASSERT_NE(entry, nullptr) << type;
-        for (const auto& [name, value] : fields.items()) {
+        for (const auto& item : fields.items()) {
+            const std::string& name = item.key();
+            const nlohmann::json& value = item.value();
             auto binding = std::find_if(entry->fields.begin(), entry->fields.end(), [&](const FieldBinding& b) { return b.name == name; });
             ASSERT_NE(binding, entry->fields.end()) << type << "." << name;
             const BindContext context{"t.json", "Root", name, &ids, &objects, &assets};
-            binding->set(&component, FieldValue(&value, &context));
+            binding->set(&component, MakeFieldValue(value, context));
         }
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScreensFixture.h"
+#include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 
 namespace hf::game::test {
@@ -30,7 +31,8 @@ TEST_P(ScreensStartUpTest, OnlyTheFirstListedScreenIsShownAndLobbyIsRecordedWhic
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneOrder, ScreensStartUpTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SceneOrder, ScreensStartUpTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ControllerFirst" : "UiManagerFirst"; });
 
 TEST_F(ScreensControllerTest, RequestsShowOneScreenAndRecordItExceptTheRateUsDialog) {
     Boot(GameList);
@@ -115,14 +117,14 @@ TEST_F(ScreensControllerTest, EntriesThatGiveNoScreenAreReportedAndTheOthersStil
     content.Write("configs/screens/NoScreen.json",
                   R"({"type": "ScreenData", "fields": {"screenType": "InGame", "prefab": "ui/Plain.json"}})");
     content.Write("configs/screens/NoPrefab.json",
-                  R"({"type": "ScreenData", "fields": {"screenType": "Fail", "prefab": "ui/Missing.json"}})");
+                  R"({"type": "ScreenData", "fields": {"screenType": "Fail", "prefab": null}})");
     content.Write("ui/Lobby.json", R"({"name": "Lobby", "id": "top", "components": [{"type": "Canvas"},)"
                                    R"( {"type": "LobbyScreen", "fields": {"root": {"ref": "top"}}}]})");
     content.Write("configs/screens/Lobby.json",
                   R"({"type": "ScreenData", "fields": {"screenType": "Lobby", "prefab": "ui/Lobby.json"}})");
     content.Write("configs/Screens.json",
                   R"({"type": "ScreensData", "fields": {"list": ["configs/screens/NoScreen.json",)"
-                  R"( "configs/screens/NoPrefab.json", "configs/screens/Lobby.json", "configs/screens/Gone.json"]}})");
+                  R"( "configs/screens/NoPrefab.json", "configs/screens/Lobby.json", null]}})");
     BootScene();
 
     ASSERT_EQ(Controller().Screens().size(), 1u);
@@ -136,6 +138,25 @@ TEST_F(ScreensControllerTest, EntriesThatGiveNoScreenAreReportedAndTheOthersStil
         << errors[0];
     EXPECT_NE(errors[1].find("configs/Screens.json entry 1 has no screen template"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("configs/Screens.json entry 3 has no screen template"), std::string::npos) << errors[2];
+}
+
+// A file the list names but that is not there is no entry to skip: the content is refused.
+TEST_F(ScreensControllerTest, AnEntryNamingAMissingFileRefusesTheScene) {
+    content.Write("configs/screens/NoPrefab.json",
+                  R"({"type": "ScreenData", "fields": {"screenType": "Fail", "prefab": "ui/Missing.json"}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["configs/screens/NoPrefab.json"])", "configs/screens/NoPrefab.json: ScreenData: prefab: missing asset 'ui/Missing.json'"},
+        {R"(["configs/screens/Gone.json"])", "configs/Screens.json: ScreensData: list: missing asset 'configs/screens/Gone.json'"},
+    };
+    for (const auto& [list, message] : cases) {
+        content.Write("configs/Screens.json", std::string(R"({"type": "ScreensData", "fields": {"list": )") + list + "}}");
+        try {
+            BootScene();
+            ADD_FAILURE() << list << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -1,17 +1,14 @@
 #include "engine/animation/internal/ContentJson.h"
 
-#include <fstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 
 nlohmann::json ContentJson::ReadObject(const std::filesystem::path& file, const std::string& assetPath) {
-    std::ifstream stream(file);
-    nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
-    if (root.is_discarded()) throw ContentError(assetPath + ": not valid JSON");
-    if (!root.is_object()) throw ContentError(assetPath + ": expected a JSON object at the top");
+    nlohmann::json root = JsonFile::Read(file, assetPath);
+    if (!root.is_object()) throw ContentError(assetPath, "(file)", "(root)", "expected a JSON object at the top");
     return root;
 }
 
@@ -20,7 +17,7 @@ std::string ContentJson::AssetPathOf(const std::filesystem::path& file, const As
 }
 
 void ContentJson::Fail(const std::string& field, const std::string& message) const {
-    throw ContentError(_assetPath + ": " + _place + ": " + field + ": " + message);
+    throw ContentError(_assetPath, _place, field, message);
 }
 
 } // namespace hf

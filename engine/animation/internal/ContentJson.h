@@ -47,7 +47,7 @@ namespace hf {
 template <class F>
 auto ContentJson::WithValue(const nlohmann::json& value, const std::string& field, F&& read) const {
     const BindContext context{_assetPath, _place, field, nullptr, nullptr};
-    return read(FieldValue(&value, &context));
+    return read(MakeFieldValue(value, context));
 }
 
 } // namespace hf

@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
-#include "engine/assets/internal/BindContext.h"
+#include "engine/assets/BindContext.h"
 
 namespace hf {
 namespace {
@@ -35,9 +35,14 @@ TemplateData TemplateCompiler::Compile() {
     _data.scopes.push_back({_file, {}});
     _data.documents.push_back(_document);
     CompileEntry(*_document, NoParent, "(file)");
-    for (TemplateNode& node : _data.nodes) {
+    std::vector<std::size_t> depths(_data.nodes.size(), 0);
+    for (std::size_t i = 0; i < _data.nodes.size(); ++i) {
+        TemplateNode& node = _data.nodes[i];
         node.path = node.parent == NoParent ? node.name : Join(_data.nodes[node.parent].path, node.name);
         _data.componentCount += node.components.size();
+        depths[i] = node.parent == NoParent ? 1 : depths[node.parent] + 1;
+        if (depths[i] > MaxObjectDepth)
+            Fail(node.path, "children", "objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
     }
     return std::move(_data);
 }
@@ -169,7 +174,10 @@ void TemplateCompiler::ApplyComponents(const Json& list, std::size_t node) {
 void TemplateCompiler::ApplyFields(const Json& fields, TemplateComponent& component, std::size_t node) {
     const std::string& type = component.entry->name;
     if (!fields.is_object()) Fail(PathOf(node), type + ".fields", "expected an object of fields, got " + fields.dump());
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& item : fields.items()) {
+        // Named, not bound: lambdas may capture only variables (clang refuses bindings).
+        const std::string& name = item.key();
+        const Json& value = item.value();
         const auto& bindings = component.entry->fields;
         auto binding = std::find_if(bindings.begin(), bindings.end(), [&](const FieldBinding& b) { return b.name == name; });
         if (binding == bindings.end()) {
@@ -245,7 +253,7 @@ void TemplateCompiler::CheckKeys(const Json& entry, std::initializer_list<std::s
 }
 
 void TemplateCompiler::Fail(const std::string& objectPath, std::string_view field, const std::string& message) const {
-    throw ContentError(_file + ": " + objectPath + ": " + std::string(field) + ": " + message);
+    throw ContentError(_file, objectPath, field, message);
 }
 
 } // namespace hf

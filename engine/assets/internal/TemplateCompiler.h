@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,9 @@ class Assets;
 
 class TemplateCompiler {
 public:
+    // Building, activating and destroying a tree walk it recursively; this bounds the walk.
+    static constexpr std::size_t MaxObjectDepth = 128;
+
     TemplateCompiler(Assets& assets, std::string file, std::shared_ptr<const nlohmann::json> document);
 
     TemplateData Compile();

@@ -145,7 +145,7 @@ TEST_F(AnimatorTest, InvalidContentIsRefusedNamingFileAndField) {
          "position[1].time", false},
         {"bad/value.json", R"({"tracks": [{"rotation": [{"time": 0, "value": [0, 0]}]}]})", "rotation[0].value", false},
         {"bad/empty.json", R"({"loop": true})", "tracks", false},
-        {"bad/notjson.json", "{", "not valid JSON", false},
+        {"bad/notjson.json", "{", "line 1, column 2: malformed JSON", false},
         {"bad/to.json", R"({"states": [{"name": "A"}], "transitions": [{"trigger": "T", "to": "B"}]})", "transitions[0]: to", true},
         {"bad/twice.json", R"({"states": [{"name": "A"}, {"name": "A"}]})", "states[1]: name", true},
         {"bad/entry.json", R"({"entry": "Z", "states": [{"name": "A"}]})", "entry", true},

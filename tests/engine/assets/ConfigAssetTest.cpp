@@ -56,6 +56,11 @@ TEST_F(ConfigAssetTest, InvalidFilesAreRefusedNamingFileTypeAndField) {
         {R"({"type": "ProbeConfig", "field": {}})", {"Bad.json", "field", "unknown key"}},
         {R"({"type": "ProbeConfig", "fields": {"next": "Bad.json"}})", {"Bad.json", "ProbeConfig", "next", "refers back"}},
         {"{\"type\": \"ProbeConfig\",,}", {"Bad.json", "line 1, column 24", "malformed JSON"}},
+        {"{\"type\": \"ProbeConfig\",\n \"fields\": {\"value\": 1e400}}", {"Bad.json", "line 2, column", "number overflow"}},
+        {R"({"type": "ProbeConfig", "fields": {"value": 2147483648}})", {"Bad.json", "ProbeConfig", "value", "out of the range"}},
+        {R"({"type": "ProbeConfig", "fields": {"value": -2147483649}})", {"Bad.json", "ProbeConfig", "value", "out of the range"}},
+        {R"({"type": "ProbeConfig", "fields": {"next": "configs/Gone.json"}})", {"Bad.json", "ProbeConfig", "next", "missing asset"}},
+        {R"({"type": "ProbeConfig", "fields": {"next": "../Bad.json"}})", {"Bad.json", "ProbeConfig", "next", "leaves the content folder"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/BindProbe.h"
@@ -152,20 +153,46 @@ TEST_F(TemplateTest, AFileIsParsedOnceAndEveryInstanceIsIndependent) {
     EXPECT_EQ(b.GetComponent<BindProbe>()->count, 4);
 }
 
-TEST_F(TemplateTest, MissingAssetsGiveNullAndOneWarning) {
+// Code may ask for an optional file; content that names a file needs it there.
+TEST_F(TemplateTest, MissingAssetsGiveNullToCodeAndRefuseTheContentThatNamesThem) {
     LogCapture log;
     content.Write("Holder.json", R"({"name": "Holder", "components": [{"type": "BindProbe", "fields": {
-        "prefab": "props/Gone.json", "config": "configs/Gone.json"}}]})");
+        "prefab": null, "config": "configs/Gone.json"}}]})");
 
     EXPECT_EQ(assets.Load<Template>("levels/Nowhere.json"), nullptr);
     EXPECT_EQ(assets.Load<Template>("levels/Nowhere.json"), nullptr);
-    Object& holder = Spawn("Holder.json");
-    auto* probe = holder.GetComponent<BindProbe>();
-    EXPECT_EQ(probe->prefab, nullptr);
-    EXPECT_EQ(probe->config, nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_EQ(assets.Load<Template>("../outside.json"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    try {
+        assets.Load<Template>("Holder.json");
+        ADD_FAILURE() << "a template naming a missing config was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Holder.json: Holder: BindProbe.config: missing asset 'configs/Gone.json'"));
+    }
+    EXPECT_THROW(assets.Load<Template>("../outside.json"), ContentError);
+}
+
+TEST(TemplateLoadTest, AChainOfFilesLongerThanTheLoadDepthIsRefused) {
+    ContentFolder content;
+    const int files = static_cast<int>(Assets::MaxLoadDepth) + 6;
+    // Appended, not "T" + ...: GCC 12 warns falsely (-Wrestrict) on that insert at the front.
+    const auto file = [](int i) {
+        std::string name = "T";
+        name += std::to_string(i);
+        return name += ".json";
+    };
+    for (int i = 0; i < files; ++i) content.Write(file(i), R"({"name": "T", "children": [{"template": ")" + file(i + 1) + R"("}]})");
+    content.Write(file(files), R"({"name": "End"})");
+    World world;
+    Assets& assets = world.GetSystem<Assets>();
+    assets.SetRoot(content.Root());
+    try {
+        assets.Load<Template>("T0.json");
+        FAIL() << "a chain of " << files << " files was loaded";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("assets nest deeper than 64 files"));
+    }
+    // Each file of the chain loads on its own within the limit.
+    EXPECT_NE(assets.Load<Template>("T" + std::to_string(files - 10) + ".json"), nullptr);
 }
 
 struct InvalidCase {
@@ -212,6 +239,26 @@ const std::string badRef = WithComponent(R"({"type": "BindProbe", "fields": {"ta
 const std::string refWithoutComponent = R"({"name": "Root", "id": "root", "children": [{"name": "Child",
     "components": [{"type": "BindProbe", "fields": {"peer": {"ref": "root"}}}]}]})";
 const std::string badEnum = WithComponent(R"({"type": "BindProbe", "fields": {"mode": "Swim"}})");
+// `levels` children each inside the one before.
+std::string Nested(int levels, const std::string& bottom) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    text += bottom;
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+const std::string tooDeepText = Nested(20000, R"({"name": "Bottom"})");
+// Each file within the reader's depth, together deeper than a tree may be.
+const std::string deepOuter = Nested(100, R"({"template": "Inner.json"})");
+const std::string deepInner = Nested(100, R"({"name": "Bottom"})");
+const std::string intPastField = WithComponent(R"({"type": "BindProbe", "fields": {"count": 4294967296}})");
+const std::string floatPastField = WithComponent(R"({"type": "BindProbe", "fields": {"speed": 1e300}})");
+const std::string enumPastInt = WithComponent(R"({"type": "BindProbe", "fields": {"mode": 4294967296}})");
+const std::string overflowInAList = WithComponent(R"({"type": "BindProbe", "fields": {"steps": [1e400]}})");
+const std::string missingAsset = WithComponent(R"({"type": "BindProbe", "fields": {"prefab": "props/Gone.json"}})");
+const std::string outsideAsset = WithComponent(R"({"type": "BindProbe", "fields": {"config": "../../etc/passwd"}})");
+
 const std::string selfAsset = R"({"name": "Root", "children": [{"name": "Child",
     "components": [{"type": "BindProbe", "fields": {"prefab": "Bad.json"}}]}]})";
 
@@ -257,6 +304,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Outer.json", R"({"name": "Outer", "children": [{"template": "Inner.json"}]})"},
                      {"Inner.json", R"({"name": "Inner", "components": [{"type": "BindProbe", "fields": {"flag": 1}}]})"}},
                     {"Inner.json", "Inner", "BindProbe.flag"}},
+        InvalidCase{"NumberNoDoubleHolds", {{"Bad.json", overflowInAList.c_str()}},
+                    {"Bad.json", "line 1, column", "number overflow parsing '1e400'"}},
+        InvalidCase{"IntegerPastItsField", {{"Bad.json", intPastField.c_str()}},
+                    {"Bad.json", "Root/Child", "BindProbe.count", "4294967296 is out of the range"}},
+        InvalidCase{"LayerPastAnInteger", {{"Bad.json", R"({"name": "Root", "layer": 4294967296})"}},
+                    {"Bad.json", "Root", "layer", "out of the range"}},
+        InvalidCase{"EnumerationPastAnInteger", {{"Bad.json", enumPastInt.c_str()}},
+                    {"Bad.json", "Root/Child", "BindProbe.mode", "out of the range"}},
+        InvalidCase{"NumberPastAFloat", {{"Bad.json", floatPastField.c_str()}},
+                    {"Bad.json", "Root/Child", "BindProbe.speed", "out of the range"}},
+        InvalidCase{"NestedTooDeep", {{"Bad.json", tooDeepText.c_str()}}, {"Bad.json", "line 1, column 3457", "nested deeper than 256"}},
+        InvalidCase{"TreeTooDeepThroughNestedFiles", {{"Outer.json", deepOuter.c_str()}, {"Inner.json", deepInner.c_str()}},
+                    {"Outer.json", "N/N/N", "children", "nest deeper than 128"}},
+        InvalidCase{"MissingAssetField", {{"Bad.json", missingAsset.c_str()}},
+                    {"Bad.json", "Root/Child", "BindProbe.prefab", "missing asset 'props/Gone.json'"}},
+        InvalidCase{"AssetPathOutsideTheContentFolder", {{"Bad.json", outsideAsset.c_str()}},
+                    {"Bad.json", "Root/Child", "BindProbe.config", "leaves the content folder"}},
         InvalidCase{"OverrideWithAWrongKind",
                     {{"Outer.json", R"({"name": "Outer", "children": [{"template": "Inner.json",
                         "overrides": {"Part": {"components": [{"type": "BindProbe", "fields": {"speed": "fast"}}]}}}]})"},
