@@ -10,6 +10,10 @@
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/Creators/CharacterCreator.h"
 #include "game/Enemies/BaseEnemy.h"
+#include "game/Enemies/Boss.h"
+#include "game/Enemies/BossJointController.h"
+#include "game/Enemies/BossSword.h"
+#include "game/Enemies/DetachArmorPart.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Enemies/HealthBarFollow.h"
 #include "game/Enemies/JointController.h"
@@ -33,6 +37,8 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/Barrel.h"
+#include "game/Props/Brick.h"
 #include "game/Props/BrickWall.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
@@ -41,6 +47,7 @@
 #include "game/Props/Saw.h"
 #include "game/Props/Spikes.h"
 #include "game/Props/SpikesController.h"
+#include "game/Props/WoodenBox.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -50,12 +57,18 @@
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
 #include "game/UI/FailScreen.h"
+#include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
+#include "game/UI/NoThanksButtonFade.h"
+#include "game/UI/PopUpScreen.h"
+#include "game/UI/RateUsScreen.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
+#include "game/UI/StarButton.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WeaponItem.h"
 #include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
 #include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
@@ -73,13 +86,19 @@ namespace hf::game {
 void RegisterGameTypes() {
     ComponentRegistry::Register<AdsController>("AdsController");
     ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
     ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<Boss>("Boss");
+    ComponentRegistry::Register<BossJointController>("BossJointController");
+    ComponentRegistry::Register<BossSword>("BossSword");
+    ComponentRegistry::Register<Brick>("Brick");
     ComponentRegistry::Register<BrickWall>("BrickWall");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
     ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<DetachArmorPart>("DetachArmorPart");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
@@ -96,14 +115,18 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
+    ComponentRegistry::Register<InGameScreen>("InGameScreen");
     ComponentRegistry::Register<JointController>("JointController");
     ComponentRegistry::Register<Key>("Key");
     ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<LevelManager>("LevelManager");
     ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
+    ComponentRegistry::Register<NoThanksButtonFade>("NoThanksButtonFade");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<PopUpScreen>("PopUpScreen");
+    ComponentRegistry::Register<RateUsScreen>("RateUsScreen");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
     ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
@@ -113,6 +136,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<Spikes>("Spikes");
     ComponentRegistry::Register<SpikesController>("SpikesController");
+    ComponentRegistry::Register<StarButton>("StarButton");
     ComponentRegistry::Register<Sticker>("Sticker");
     ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
@@ -121,9 +145,11 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
+    ComponentRegistry::Register<WoodenBox>("WoodenBox");
     StartupHooks::Add(&DevOptions::OnStartup);
     ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
     ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");

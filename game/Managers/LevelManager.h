@@ -27,6 +27,8 @@ public:
     // Takes the first occurrence out (nothing when not listed), then checks the gate.
     void RemoveEnemyFromList(BaseEnemy* enemy);
     void CheckEnemiesList();
+    // Where cut limbs, armour and box pieces go: the container, or the level itself.
+    Object& LooseParts() const { return disconnectedParts ? *disconnectedParts : GetObject(); }
     FinishDoor* GetFinishDoor() const { return finishDoor.Get(); }
 
     void OnEnable() override;
