@@ -66,19 +66,6 @@ void PhysicsScene::CleanPairs(btCollisionObject& object) {
 void PhysicsScene::SyncBeforeStep() {
     FlushPendingColliders();
     SortBodiesByDepth();
-    for (Rigidbody* body : _bodies) {
-        BodyData& data = *body->Data();
-        const Transform& transform = body->GetTransform();
-        if (transform.Version() == data.seenVersion) continue;
-        const btTransform pose = BodyPoseFromObject(*body);
-        data.body->setWorldTransform(pose);
-        if (!body->IsKinematic()) {
-            // A script moved a dynamic body's object: a teleport, velocities kept.
-            data.body->setInterpolationWorldTransform(pose);
-            data.body->activate(true);
-        }
-        data.seenVersion = transform.Version();
-    }
     for (Collider* collider : _statics) {
         ColliderData& data = *collider->Data();
         if (collider->GetTransform().Version() == data.seenVersion) continue;
@@ -89,6 +76,7 @@ void PhysicsScene::SyncBeforeStep() {
     }
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
+        ReadMovedObject(*body);
         data.originBefore = data.body->getWorldTransform().getOrigin();
         data.linearBefore = data.body->getLinearVelocity();
         data.angularBefore = data.body->getAngularVelocity();
@@ -100,6 +88,20 @@ void PhysicsScene::SyncBeforeStep() {
         }
     }
     BuildPendingJoints();
+}
+
+void PhysicsScene::ReadMovedObject(Rigidbody& body) {
+    BodyData& data = *body.Data();
+    const Transform& transform = body.GetTransform();
+    if (transform.Version() == data.seenVersion) return;
+    const btTransform pose = BodyPoseFromObject(body);
+    data.body->setWorldTransform(pose);
+    if (!body.IsKinematic()) {
+        // A script moved a dynamic body's object: a teleport, velocities kept.
+        data.body->setInterpolationWorldTransform(pose);
+        data.body->activate(true);
+    }
+    data.seenVersion = transform.Version();
 }
 
 void PhysicsScene::SyncAfterStep() {

@@ -80,6 +80,8 @@ private:
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);
     void SyncBeforeStep();
+    // Takes the pose of a body whose object was moved since the last step.
+    void ReadMovedObject(Rigidbody& body);
     void SyncAfterStep();
     void AimDrives();
     void StopAtFirstHit(BodyData& data);
