@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanelRegistry.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/DesktopApp.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/core/Screen.h"
@@ -42,9 +43,12 @@ void Play(GameSession& session, DesktopApp& app, const AppOptions& options) {
     callbacks.quit = [&app] { app.RequestQuit(); };
     app.SetCallbacks(std::move(callbacks));
     SceneDrawCollector collector;
+    Platform& platform = world.GetSystem<Platform>();
     app.Run([&](float realDeltaSeconds, DrawList& list) {
         session.Frame(realDeltaSeconds);
         collector.Collect(world, list);
+        const int target = platform.TargetFrameRate();
+        app.SetFramesPerSecond(target > 0 ? target : DesktopApp::DefaultFramesPerSecond);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Screen.h"
@@ -42,6 +43,7 @@ void GameSession::Boot() {
         game::GameValues::SetCurrentLevel(*_startLevel);
         game::GameValues::SavePlayerData();
     }
+    _world->GetSystem<StartupHooks>().SceneLoaded();
 }
 
 void GameSession::Frame(float realDeltaSeconds) { _world->Frame(realDeltaSeconds); }

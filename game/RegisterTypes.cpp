@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
+#include "engine/core/StartupHooks.h"
 #include "game/BaseScreen.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
@@ -32,8 +33,14 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/BrickWall.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
+#include "game/Props/GlassPiece.h"
+#include "game/Props/GlassWall.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
+#include "game/Props/SpikesController.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -43,14 +50,24 @@
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
 #include "game/UI/FailScreen.h"
+#include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
 #include "game/UI/LevelCounterText.h"
+#include "game/UI/NoThanksButtonFade.h"
+#include "game/UI/PopUpScreen.h"
+#include "game/UI/RateUsScreen.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
+#include "game/UI/StarButton.h"
 #include "game/UI/UICloser.h"
 #include "game/UI/UIDisabler.h"
+#include "game/UI/WeaponItem.h"
 #include "game/UI/WinScreen.h"
 #include "game/Utility/Analytics.h"
+#include "game/Utility/CloudAnalytics/CloudAnalyticsInitializer.h"
+#include "game/Utility/DevOptions.h"
+#include "game/Utility/FPS.h"
+#include "game/Utility/SocialSdkInitialize.h"
 #include "game/Weapons/BaseWeapon.h"
 #include "game/Weapons/WeaponBooster.h"
 #include "game/Weapons/WeaponController.h"
@@ -65,8 +82,11 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
     ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<BrickWall>("BrickWall");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
+    ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
     ComponentRegistry::Register<FinishConfettiSound>("FinishConfettiSound");
@@ -76,23 +96,34 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Follow>("Follow");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<GameValues>("GameValues");
+    ComponentRegistry::Register<GlassPiece>("GlassPiece");
+    ComponentRegistry::Register<GlassWall>("GlassWall");
     ComponentRegistry::Register<GlobalSettings>("GlobalSettings");
     ComponentRegistry::Register<HealthBar>("HealthBar");
     ComponentRegistry::Register<HealthBarFollow>("HealthBarFollow");
     ComponentRegistry::Register<HipsOffset>("HipsOffset");
+    ComponentRegistry::Register<InGameScreen>("InGameScreen");
     ComponentRegistry::Register<JointController>("JointController");
     ComponentRegistry::Register<Key>("Key");
     ComponentRegistry::Register<LevelCounterText>("LevelCounterText");
     ComponentRegistry::Register<LevelManager>("LevelManager");
     ComponentRegistry::Register<LobbyScreen>("LobbyScreen");
     ComponentRegistry::Register<MyJoystick>("MyJoystick");
+    ComponentRegistry::Register<NoThanksButtonFade>("NoThanksButtonFade");
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<PlayerAnimator>("PlayerAnimator");
+    ComponentRegistry::Register<PopUpScreen>("PopUpScreen");
+    ComponentRegistry::Register<RateUsScreen>("RateUsScreen");
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
+    ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    ComponentRegistry::Register<SocialSdkInitialize>("SocialSdkInitialize");
     ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
     ComponentRegistry::Register<SoundManager>("SoundManager");
+    ComponentRegistry::Register<Spikes>("Spikes");
+    ComponentRegistry::Register<SpikesController>("SpikesController");
+    ComponentRegistry::Register<StarButton>("StarButton");
     ComponentRegistry::Register<Sticker>("Sticker");
     ComponentRegistry::Register<SwordController>("SwordController");
     ComponentRegistry::Register<UICloser>("UICloser");
@@ -101,9 +132,11 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<VariableJoystick>("VariableJoystick");
     ComponentRegistry::Register<WeaponBooster>("WeaponBooster");
     ComponentRegistry::Register<WeaponController>("WeaponController");
+    ComponentRegistry::Register<WeaponItem>("WeaponItem");
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
+    StartupHooks::Add(&DevOptions::OnStartup);
     ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
     ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");
     ConfigAssetRegistry::Register<LevelConfig>("LevelConfig");

@@ -134,6 +134,8 @@ public:
         std::function<Component&(Object&)> add;  // adds without lifecycle while a template is built
         void* (*target)(Component&);              // the component as the T its field setters expect
         std::vector<FieldBinding> fields;
+        // Gives `to` the field values of `from` (same type); null when T cannot be copied.
+        void (*copy)(Component& to, const Component& from) = nullptr;
     };
 
     // Registering a name again replaces its entry. A type without DescribeFields has no fields.
@@ -141,6 +143,8 @@ public:
     static void Register(const std::string& name) {
         Entry entry{name, [](Object& object) -> Component& { return object.AddComponent<T>(); },
                     [](Component& component) -> void* { return static_cast<T*>(&component); }, {}};
+        if constexpr (std::is_copy_assignable_v<T>)
+            entry.copy = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
         DescribeInto<T>(entry.fields);
         Entries()[name] = std::move(entry);
     }

@@ -36,6 +36,9 @@ class Component : public Lifetime {
 public:
     Component() = default;
     virtual ~Component() = default;
+    // Copies no identity and no lifecycle state: a derived type's implicit assignment then
+    // copies just its own fields (how ObjectClone gives a clone its values).
+    Component& operator=(const Component&) { return *this; }
 
     Object& GetObject() const { return *_object; }
     Transform& GetTransform() const;

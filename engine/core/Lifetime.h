@@ -11,7 +11,8 @@ class Lifetime {
 public:
     Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
-    Lifetime& operator=(const Lifetime&) = delete;
+    // Copying the fields of a component (a clone) keeps the copy's own life.
+    Lifetime& operator=(const Lifetime&) { return *this; }
 
     std::weak_ptr<const void> LifeToken() const { return _token; }
     bool Alive() const { return _token != nullptr; }

@@ -1,10 +1,14 @@
 #include "engine/platform/Platform.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/LocalCloudAnalytics.h"
 #include "engine/platform/LocalMobileAnalytics.h"
+#include "engine/platform/LocalSocialSdk.h"
 #include "engine/platform/LocalVendorAnalytics.h"
 #include "engine/platform/RecordingMobileAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
@@ -57,6 +61,12 @@ VendorAnalytics& Platform::GetVendorAnalytics() {
 }
 
 void Platform::ProcessInput() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::lock_guard lock(_mainThreadMutex);
+        due.swap(_mainThreadWork);
+    }
+    for (auto& work : due) work();
     if (auto* local = dynamic_cast<LocalVendorAnalytics*>(_vendor.get())) local->Complete();
 }
 
@@ -66,6 +76,34 @@ void Platform::SetPreferences(std::unique_ptr<Preferences> preferences) {
 }
 
 void Platform::SetVibrationDevice(std::unique_ptr<VibrationDevice> device) { _vibration = std::move(device); }
+
+SocialSdk& Platform::GetSocialSdk() {
+    if (!_socialSdk)
+        _socialSdk = std::make_unique<LocalSocialSdk>([this](std::function<void()> work) { RunOnMainThread(std::move(work)); });
+    return *_socialSdk;
+}
+
+CloudAnalytics& Platform::GetCloudAnalytics() {
+    if (!_cloudAnalytics) _cloudAnalytics = std::make_unique<LocalCloudAnalytics>();
+    return *_cloudAnalytics;
+}
+
+void Platform::SetSocialSdk(std::unique_ptr<SocialSdk> sdk) { _socialSdk = std::move(sdk); }
+
+void Platform::SetCloudAnalytics(std::unique_ptr<CloudAnalytics> analytics) { _cloudAnalytics = std::move(analytics); }
+
+void Platform::SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 0) {
+        Log::Error("target frame rate " + std::to_string(framesPerSecond) + " refused: it cannot be negative");
+        return;
+    }
+    _targetFrameRate = framesPerSecond;
+}
+
+void Platform::RunOnMainThread(std::function<void()> work) {
+    const std::lock_guard lock(_mainThreadMutex);
+    _mainThreadWork.push_back(std::move(work));
+}
 
 void Platform::SetAnalytics(std::unique_ptr<MobileAnalytics> analytics) { _analytics = std::move(analytics); }
 

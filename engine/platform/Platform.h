@@ -15,19 +15,27 @@
 // Services are made on first use: preferences in prefs.json and analytics in
 // analytics.jsonl of the data folder (both kept in memory only, with a warning, when no
 // data folder was given), the local vibration device and the local vendor analytics,
-// whose initialisations complete at the start of the next frame, the local ad network
+// whose initialisations complete at the start of the next frame, the local ad network, social SDK (which also completes at the next frame) and cloud
+// analytics, the local ad network
 // (placeholders drawn over the game, advanced after every frame's updates) and the
 // system browser. Network reachability is a plain value, the local network unless set.
+// Work handed over from other threads (RunOnMainThread) runs at the start of the next
+// frame, before anything else of that frame.
 // A reference from a getter lasts until the next setter call, so
 // keep the Platform, not the service.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/AdNetwork.h"
+#include "engine/platform/CloudAnalytics.h"
 #include "engine/platform/MobileAnalytics.h"
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SocialSdk.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/VendorAnalytics.h"
 #include "engine/platform/VibrationDevice.h"
@@ -66,7 +74,23 @@ public:
     void ProcessInput() override;
     void AfterUpdate() override;
 
+    SocialSdk& GetSocialSdk();
+    CloudAnalytics& GetCloudAnalytics();
+    void SetSocialSdk(std::unique_ptr<SocialSdk> sdk);
+    void SetCloudAnalytics(std::unique_ptr<CloudAnalytics> analytics);
+
+    // Frames a second the front end aims at; 0 (the default) leaves it to the front end.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond);
+
+    // Thread-safe: `work` runs on the main thread at the start of the next frame.
+    void RunOnMainThread(std::function<void()> work);
+
 private:
+    // Declared first so it outlives the services, whose worker threads may still post.
+    std::mutex _mainThreadMutex;
+    std::vector<std::function<void()>> _mainThreadWork;
+
     World& _world;
     std::filesystem::path _dataDirectory;
     std::unique_ptr<Preferences> _preferences;
@@ -77,6 +101,9 @@ private:
     NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::unique_ptr<AdNetwork> _adNetwork;
     std::unique_ptr<UrlOpener> _urlOpener;
+    std::unique_ptr<SocialSdk> _socialSdk;
+    std::unique_ptr<CloudAnalytics> _cloudAnalytics;
+    int _targetFrameRate = 0;
 };
 
 } // namespace hf

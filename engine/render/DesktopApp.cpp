@@ -33,7 +33,7 @@ bool DesktopApp::DebugPanelVisible() const { return _panel->Visible(); }
 
 void DesktopApp::Run(const FrameCallback& frame, int framesPerSecond) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const double frameSeconds = 1.0 / std::max(framesPerSecond, 1);
+    _framesPerSecond = framesPerSecond;
     Uint64 previous = SDL_GetPerformanceCounter();
     _quitRequested = false;
     while (!_quitRequested && _window->PumpEvents()) {
@@ -45,6 +45,7 @@ void DesktopApp::Run(const FrameCallback& frame, int framesPerSecond) {
         RenderOnce(_drawList);
         Present();
         // Vsync may be missing (software GL, some compositors): never run faster than asked.
+        const double frameSeconds = 1.0 / std::max(_framesPerSecond, 1);
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
     }

@@ -34,8 +34,10 @@ public:
     void SetDebugPanelVisible(bool visible);
     bool DebugPanelVisible() const;
 
-    // Until the window closes or RequestQuit; at most framesPerSecond frames a second.
+    // Until the window closes or RequestQuit; at most framesPerSecond frames a second,
+    // or what SetFramesPerSecond asked for since (the next frame on).
     void Run(const FrameCallback& frame, int framesPerSecond = DefaultFramesPerSecond);
+    void SetFramesPerSecond(int framesPerSecond) { _framesPerSecond = framesPerSecond; }
     void RequestQuit() { _quitRequested = true; }
 
     // Draws into the back buffer (with the panel when shown) without presenting it.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<DebugPanelView> _panel;
     DrawList _drawList;
     bool _quitRequested = false;
+    int _framesPerSecond = DefaultFramesPerSecond;
 };
 
 } // namespace hf

@@ -44,21 +44,28 @@ bool ReadNumber(std::istringstream& in, float& value) {
 
 InputScript InputScript::Parse(std::string_view text, const std::string& fileName) {
     InputScript script;
+    script._fileName = fileName;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const auto fail = [&](const std::string& why) {
-            throw ContentError(fileName + ":" + std::to_string(number) + ": " + why + " (expected '<seconds> down|drag|up <x> <y>')");
+            throw ContentError(fileName + ":" + std::to_string(number) + ": " + why + " (expected '<seconds> down|drag|up <x> <y>' or '<seconds> tap <path>')");
         };
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
 
         std::istringstream in(line);
         ScriptedPointer event{};
+        event.line = number;
         std::string phase, rest;
         if (!ReadNumber(in, event.time) || event.time < 0) fail("bad time");
-        if (!(in >> phase) || !ParsePhase(phase, event.phase)) fail("bad event kind '" + phase + "'");
-        if (!ReadNumber(in, event.position.x) || !ReadNumber(in, event.position.y)) fail("bad position");
+        if (!(in >> phase)) fail("bad event kind ''");
+        if (phase == "tap") {
+            if (!(in >> event.target)) fail("a tap needs the path of a UI element");
+        } else {
+            if (!ParsePhase(phase, event.phase)) fail("bad event kind '" + phase + "'");
+            if (!ReadNumber(in, event.position.x) || !ReadNumber(in, event.position.y)) fail("bad position");
+        }
         if (in >> rest) fail("unexpected '" + rest + "'");
         if (!script._events.empty() && event.time < script._events.back().time) fail("time goes backwards");
         script._events.push_back(event);

@@ -1,7 +1,11 @@
 #pragma once
 // Timed pointer events read from a text file, one a line:
 //   <seconds of game time> down|drag|up <x> <y>
-// in pixels of a 1125 x 2436 screen, x right and y up from the bottom-left corner.
+//   <seconds of game time> tap <object path>
+// Positions are pixels of a 1125 x 2436 screen, x right and y up from the bottom-left
+// corner. A tap presses and releases at the centre of a shown UI element, found by its
+// path of object names from a scene root (the root's own name may be left out:
+// "UI/Shop/ShopButton" or "Boot/UI/Shop/ShopButton"), so scripts survive layout changes.
 // Blank lines and lines starting with '#' are skipped. Times never go backwards.
 // A bad line is refused with a ContentError naming the file and the line number.
 #include <filesystem>
@@ -16,7 +20,9 @@ namespace hf {
 struct ScriptedPointer {
     float time;
     PointerPhase phase;
-    Vec2 position;  // in script pixels (1125 x 2436)
+    Vec2 position;       // in script pixels (1125 x 2436)
+    std::string target;  // a tap's object path; empty for down, drag and up
+    int line = 0;        // in the script, for errors
 };
 
 class InputScript {
@@ -31,9 +37,11 @@ public:
     static std::string FormatLine(const ScriptedPointer& event);
 
     const std::vector<ScriptedPointer>& Events() const { return _events; }
+    const std::string& FileName() const { return _fileName; }
 
 private:
     std::vector<ScriptedPointer> _events;
+    std::string _fileName;
 };
 
 } // namespace hf

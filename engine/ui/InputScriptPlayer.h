@@ -1,6 +1,8 @@
 #pragma once
 // Plays an InputScript into the UI: each event is posted in the first frame whose
 // game time has reached it, scaled from the script's 1125 x 2436 to the actual screen.
+// A tap becomes a press and a release at its element's centre in that frame; a tap
+// whose element is not shown there throws a ContentError naming the script's line.
 //   ui.AddSource(std::make_unique<InputScriptPlayer>(InputScript::Load(path)));
 #include <cstddef>
 

@@ -11,7 +11,7 @@ PointerRecorder::PointerRecorder(const std::filesystem::path& file) : _out(file,
 
 void PointerRecorder::Record(float time, PointerPhase phase, const Vec2& position, const Vec2& screenSize) {
     const Vec2 script = position * Vec2(InputScript::ScreenWidth, InputScript::ScreenHeight) / screenSize;
-    _out << InputScript::FormatLine({time, phase, script}) << '\n' << std::flush;
+    _out << InputScript::FormatLine({time, phase, script, {}, 0}) << '\n' << std::flush;
 }
 
 } // namespace hf

@@ -67,6 +67,22 @@ UiRect RectTransform::PlaceChild(const UiRect& parentRect) {
     return placement.rect;
 }
 
+void RectTransform::SetWorldPosition(const Vec3& world) {
+    RectTransform* parent = ParentRect();
+    if (parent) parent->SyncTransform();
+    Transform& transform = GetTransform();
+    const Object* parentObject = GetObject().Parent();
+    const Vec3 local = parentObject ? parentObject->GetTransform().InverseTransformPoint(world) : world;
+    if (parent) {
+        // The anchors' reference point is where the pivot sits with no anchored offset.
+        const Vec2 reference = PlaceIn(parent->Rect()).pivotPosition - anchoredPosition;
+        anchoredPosition = Vec2(local) - reference;
+    } else {
+        anchoredPosition = Vec2(local);
+    }
+    transform.SetLocalPosition(local);
+}
+
 std::array<Vec3, 4> RectTransform::WorldCorners() {
     SyncTransform();
     const UiRect rect = Rect();

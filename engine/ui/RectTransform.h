@@ -30,6 +30,10 @@ public:
     UiRect Rect() const;
     Vec2 Size() const { return Rect().size; }
 
+    // Puts the pivot at a world point: the Transform goes there at once and the anchored
+    // position changes to match, so later layout keeps the element where it was put.
+    void SetWorldPosition(const Vec3& world);
+
     // Writes the pivot's place into the Transform (and the canvas's, for a canvas root),
     // for this rectangle and every one above it.
     void SyncTransform();

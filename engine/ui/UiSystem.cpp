@@ -127,6 +127,57 @@ Object* UiSystem::Raycast(const Vec2& screenPosition) const {
     return nullptr;
 }
 
+namespace {
+
+Object* FindByPath(const World& world, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    if (Object* root = world.Find(path.substr(0, slash)))
+        if (Object* found = slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1))) return found;
+    for (const auto& root : world.Roots())
+        if (Object* found = root->FindChild(path)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<Vec2> UiSystem::TapPoint(std::string_view path, std::string& why) {
+    Object* object = FindByPath(_world, path);
+    RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (!object || !object->ActiveInHierarchy()) {
+        why = object ? "it is not active" : "there is no such object";
+        return std::nullopt;
+    }
+    if (!rect) {
+        why = "it has no RectTransform";
+        return std::nullopt;
+    }
+    const Canvas* root = nullptr;
+    for (Object* at = object; at; at = at->Parent()) {
+        if (Canvas* canvas = at->GetComponent<Canvas>()) {
+            if (!canvas->Enabled()) {
+                why = "its canvas '" + at->Name() + "' is switched off";
+                return std::nullopt;
+            }
+            root = canvas;
+        }
+    }
+    if (!root) {
+        why = "it lies under no canvas";
+        return std::nullopt;
+    }
+    RefreshLayout();
+    const auto corners = rect->WorldCorners();
+    const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const UiCamera* camera = root->EventCamera();
+    const Vec2 point = camera ? camera->WorldToScreenPoint(centre) : Vec2(centre);
+    Object* hit = Raycast(point);
+    if (hit != object && !(hit && hit->IsChildOf(*object))) {
+        why = hit ? "'" + hit->Name() + "' lies over its centre" : "nothing there takes the pointer";
+        return std::nullopt;
+    }
+    return point;
+}
+
 void UiSystem::ProcessInput() {
     for (const auto& source : _sources) source->Poll(*this, _world.GetTime());
     if (_queue.empty()) return;

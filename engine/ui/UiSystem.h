@@ -13,6 +13,9 @@
 //   the pointer is;
 // - one pointer at a time: events of another pointer while a press is held are dropped.
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -45,6 +48,10 @@ public:
     void RefreshLayout();
     // The object of the topmost raycast target under the point, as of the last layout.
     Object* Raycast(const Vec2& screenPosition) const;
+    // The centre, in screen pixels, of the shown UI element at an object path (names
+    // from a scene root, the root's own name optional); nothing, with the reason, when
+    // there is no such element, it is hidden, or something else takes the pointer there.
+    std::optional<Vec2> TapPoint(std::string_view path, std::string& why);
     // Refreshes the layout and describes what to draw.
     void BuildDrawList(UiDrawList& out);
 

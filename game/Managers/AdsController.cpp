@@ -34,51 +34,29 @@ float AdsController::RetryDelay(int failures) {
 void AdsController::OnEnable() {
     _network = &GetWorld().GetSystem<Platform>().GetAdNetwork();
     AdNetwork& ads = *_network;
-    ads.interstitial.loaded.Subscribe(this, &AdsController::OnInterstitialLoadedEvent);
-    ads.interstitial.loadFailed.Subscribe(this, &AdsController::OnInterstitialFailedEvent);
-    ads.interstitial.clicked.Subscribe(this, &AdsController::OnInterstitialClick);
-    ads.interstitial.displayFailed.Subscribe(this, &AdsController::InterstitialFailedToDisplayEvent);
-    ads.interstitial.displayed.Subscribe(this, &AdsController::OnInterstitialDisplayedEvent);
-    ads.interstitial.hidden.Subscribe(this, &AdsController::OnInterstitialDismissedEvent);
-    ads.rewarded.loaded.Subscribe(this, &AdsController::OnRewardedAdLoadedEvent);
-    ads.rewarded.loadFailed.Subscribe(this, &AdsController::OnRewardedAdFailedEvent);
-    ads.rewarded.displayFailed.Subscribe(this, &AdsController::OnRewardedAdFailedToDisplayEvent);
-    ads.rewarded.displayed.Subscribe(this, &AdsController::OnRewardedAdDisplayedEvent);
-    ads.rewarded.clicked.Subscribe(this, &AdsController::OnRewardedAdClickedEvent);
-    ads.rewarded.hidden.Subscribe(this, &AdsController::OnRewardedAdDismissedEvent);
-    ads.rewarded.receivedReward.Subscribe(this, &AdsController::OnRewardedAdReceivedRewardEvent);
-    ads.banner.loaded.Subscribe(this, &AdsController::ShowBanner);
-    ads.banner.loadFailed.Subscribe(this, &AdsController::BannerFailedToDisplayEvent);
-    GameEvents::ShowInterstitial.Subscribe(this, &AdsController::ShowInterstitial);
-    GameEvents::ShowRewardedAd.Subscribe(this, &AdsController::ShowRewardedAd);
-    GameEvents::RateUsTrack.Subscribe(this, &AdsController::TrackRateUs);
-    GameEvents::RefreshWithInter.Subscribe(this, &AdsController::AdVerification);
-    GameEvents::SameLevelWithInter.Subscribe(this, &AdsController::AdVerification);
+    _subscriptions.Add(ads.interstitial.loaded, this, &AdsController::OnInterstitialLoadedEvent);
+    _subscriptions.Add(ads.interstitial.loadFailed, this, &AdsController::OnInterstitialFailedEvent);
+    _subscriptions.Add(ads.interstitial.clicked, this, &AdsController::OnInterstitialClick);
+    _subscriptions.Add(ads.interstitial.displayFailed, this, &AdsController::InterstitialFailedToDisplayEvent);
+    _subscriptions.Add(ads.interstitial.displayed, this, &AdsController::OnInterstitialDisplayedEvent);
+    _subscriptions.Add(ads.interstitial.hidden, this, &AdsController::OnInterstitialDismissedEvent);
+    _subscriptions.Add(ads.rewarded.loaded, this, &AdsController::OnRewardedAdLoadedEvent);
+    _subscriptions.Add(ads.rewarded.loadFailed, this, &AdsController::OnRewardedAdFailedEvent);
+    _subscriptions.Add(ads.rewarded.displayFailed, this, &AdsController::OnRewardedAdFailedToDisplayEvent);
+    _subscriptions.Add(ads.rewarded.displayed, this, &AdsController::OnRewardedAdDisplayedEvent);
+    _subscriptions.Add(ads.rewarded.clicked, this, &AdsController::OnRewardedAdClickedEvent);
+    _subscriptions.Add(ads.rewarded.hidden, this, &AdsController::OnRewardedAdDismissedEvent);
+    _subscriptions.Add(ads.rewarded.receivedReward, this, &AdsController::OnRewardedAdReceivedRewardEvent);
+    _subscriptions.Add(ads.banner.loaded, this, &AdsController::ShowBanner);
+    _subscriptions.Add(ads.banner.loadFailed, this, &AdsController::BannerFailedToDisplayEvent);
+    _subscriptions.Add(GameEvents::ShowInterstitial, this, &AdsController::ShowInterstitial);
+    _subscriptions.Add(GameEvents::ShowRewardedAd, this, &AdsController::ShowRewardedAd);
+    _subscriptions.Add(GameEvents::RateUsTrack, this, &AdsController::TrackRateUs);
+    _subscriptions.Add(GameEvents::RefreshWithInter, this, &AdsController::AdVerification);
+    _subscriptions.Add(GameEvents::SameLevelWithInter, this, &AdsController::AdVerification);
 }
 
-void AdsController::OnDisable() {
-    AdNetwork& ads = *_network;
-    ads.interstitial.loaded.Unsubscribe(this, &AdsController::OnInterstitialLoadedEvent);
-    ads.interstitial.loadFailed.Unsubscribe(this, &AdsController::OnInterstitialFailedEvent);
-    ads.interstitial.clicked.Unsubscribe(this, &AdsController::OnInterstitialClick);
-    ads.interstitial.displayFailed.Unsubscribe(this, &AdsController::InterstitialFailedToDisplayEvent);
-    ads.interstitial.displayed.Unsubscribe(this, &AdsController::OnInterstitialDisplayedEvent);
-    ads.interstitial.hidden.Unsubscribe(this, &AdsController::OnInterstitialDismissedEvent);
-    ads.rewarded.loaded.Unsubscribe(this, &AdsController::OnRewardedAdLoadedEvent);
-    ads.rewarded.loadFailed.Unsubscribe(this, &AdsController::OnRewardedAdFailedEvent);
-    ads.rewarded.displayFailed.Unsubscribe(this, &AdsController::OnRewardedAdFailedToDisplayEvent);
-    ads.rewarded.displayed.Unsubscribe(this, &AdsController::OnRewardedAdDisplayedEvent);
-    ads.rewarded.clicked.Unsubscribe(this, &AdsController::OnRewardedAdClickedEvent);
-    ads.rewarded.hidden.Unsubscribe(this, &AdsController::OnRewardedAdDismissedEvent);
-    ads.rewarded.receivedReward.Unsubscribe(this, &AdsController::OnRewardedAdReceivedRewardEvent);
-    ads.banner.loaded.Unsubscribe(this, &AdsController::ShowBanner);
-    ads.banner.loadFailed.Unsubscribe(this, &AdsController::BannerFailedToDisplayEvent);
-    GameEvents::ShowInterstitial.Unsubscribe(this, &AdsController::ShowInterstitial);
-    GameEvents::ShowRewardedAd.Unsubscribe(this, &AdsController::ShowRewardedAd);
-    GameEvents::RateUsTrack.Unsubscribe(this, &AdsController::TrackRateUs);
-    GameEvents::RefreshWithInter.Unsubscribe(this, &AdsController::AdVerification);
-    GameEvents::SameLevelWithInter.Unsubscribe(this, &AdsController::AdVerification);
-}
+void AdsController::OnDisable() { _subscriptions.Clear(); }
 
 void AdsController::Start() {
     if (!adUnits) Log::Error("AdsController '" + GetObject().Name() + "' has no adUnits; no advertisement can load");
@@ -91,7 +69,7 @@ void AdsController::Update() {
 }
 
 void AdsController::Init() {
-    Network().onSdkInitialized.Subscribe(this, &AdsController::OnSdkInitialized);
+    _subscriptions.Add(Network().onSdkInitialized, this, &AdsController::OnSdkInitialized);
     Network().Initialize();
 }
 

@@ -26,6 +26,7 @@
 
 #include "game/Utility/AdsData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/platform/MobileAnalytics.h"
 
@@ -164,6 +165,7 @@ private:
     // The platform's network when the controller was enabled; the world's platform
     // outlives every component, and tests install their fake before the scene.
     AdNetwork* _network = nullptr;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

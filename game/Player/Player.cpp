@@ -14,6 +14,7 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
+#include "game/Utility/GameTimeScale.h"
 #include "game/Utility/RandomClip.h"
 #include "game/Weapons/WeaponSwitcher.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -142,7 +143,7 @@ void Player::Kill() {
 void Player::ResetPlayer() {
     finished = false;
     puppet->SetState(PuppetState::Alive);
-    GetTime().timeScale = 1;
+    GameTimeScale::Set(GetTime(), 1);
     health = startingHealth;
     if (healthBar) {
         healthBar->UpdateHealthBar(static_cast<float>(startingHealth), static_cast<float>(startingHealth), PlayerBarHideDelay);

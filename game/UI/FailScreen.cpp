@@ -10,12 +10,10 @@ void FailScreen::DescribeFields(Binder<FailScreen>& binder) {
 }
 
 void FailScreen::OnEnable() {
-    if (tryAgainButton) tryAgainButton->onClick.Subscribe(this, &FailScreen::OnTryAgainClick);
+    if (tryAgainButton) _subscriptions.Add(tryAgainButton->onClick, this, &FailScreen::OnTryAgainClick);
 }
 
-void FailScreen::OnDisable() {
-    if (tryAgainButton) tryAgainButton->onClick.Unsubscribe(this, &FailScreen::OnTryAgainClick);
-}
+void FailScreen::OnDisable() { _subscriptions.Clear(); }
 
 void FailScreen::OnTryAgainClick() { GameEvents::RefreshWithInter.Raise(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The level-failed screen; try again asks to replay the level.
 #include "game/BaseScreen.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 
 namespace hf::game {
@@ -16,6 +17,7 @@ public:
 
 private:
     void OnTryAgainClick();
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -19,22 +19,15 @@ void SoftCurrency::DescribeFields(Binder<SoftCurrency>& binder) {
 void SoftCurrency::Awake() { _instance = this; }
 
 void SoftCurrency::OnEnable() {
-    GameEvents::AddSoftCurrency.Subscribe(this, &SoftCurrency::AddCurrency);
-    GameEvents::DecreaseSoftCurrency.Subscribe(this, &SoftCurrency::DecreaseCurrency);
-    GameEvents::Win.Subscribe(this, &SoftCurrency::DisableCurrencyOutline);
-    GameEvents::Fail.Subscribe(this, &SoftCurrency::DisableCurrencyOutline);
-    GameEvents::RefreshLevel.Subscribe(this, &SoftCurrency::EnableCurrencyOutline);
-    GameEvents::StartGame.Subscribe(this, &SoftCurrency::EnableCurrencyOutline);
+    _subscriptions.Add(GameEvents::AddSoftCurrency, this, &SoftCurrency::AddCurrency);
+    _subscriptions.Add(GameEvents::DecreaseSoftCurrency, this, &SoftCurrency::DecreaseCurrency);
+    _subscriptions.Add(GameEvents::Win, this, &SoftCurrency::DisableCurrencyOutline);
+    _subscriptions.Add(GameEvents::Fail, this, &SoftCurrency::DisableCurrencyOutline);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &SoftCurrency::EnableCurrencyOutline);
+    _subscriptions.Add(GameEvents::StartGame, this, &SoftCurrency::EnableCurrencyOutline);
 }
 
-void SoftCurrency::OnDisable() {
-    GameEvents::AddSoftCurrency.Unsubscribe(this, &SoftCurrency::AddCurrency);
-    GameEvents::DecreaseSoftCurrency.Unsubscribe(this, &SoftCurrency::DecreaseCurrency);
-    GameEvents::Win.Unsubscribe(this, &SoftCurrency::DisableCurrencyOutline);
-    GameEvents::Fail.Unsubscribe(this, &SoftCurrency::DisableCurrencyOutline);
-    GameEvents::RefreshLevel.Unsubscribe(this, &SoftCurrency::EnableCurrencyOutline);
-    GameEvents::StartGame.Unsubscribe(this, &SoftCurrency::EnableCurrencyOutline);
-}
+void SoftCurrency::OnDisable() { _subscriptions.Clear(); }
 
 void SoftCurrency::Start() { Show(GameValues::GetCurrency()); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Label.h"
 
 namespace hf {
@@ -46,6 +47,7 @@ private:
     static inline Ref<SoftCurrency> _instance;
 
     RoutineHandle coroutine;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -25,18 +25,13 @@ void WinScreen::DescribeFields(Binder<WinScreen>& binder) {
 }
 
 void WinScreen::OnEnable() {
-    GameEvents::RefreshLevel.Subscribe(this, &WinScreen::MoneyGlitchFix);
-    GameEvents::RestartSameLevel.Subscribe(this, &WinScreen::MoneyGlitchFix);
-    GameEvents::AnalyticsFix.Subscribe(this, &WinScreen::IncreaseLevelAndAddCurrency);
-    if (nextButton) nextButton->onClick.Subscribe(this, &WinScreen::OnNextClick);
+    _subscriptions.Add(GameEvents::RefreshLevel, this, &WinScreen::MoneyGlitchFix);
+    _subscriptions.Add(GameEvents::RestartSameLevel, this, &WinScreen::MoneyGlitchFix);
+    _subscriptions.Add(GameEvents::AnalyticsFix, this, &WinScreen::IncreaseLevelAndAddCurrency);
+    if (nextButton) _subscriptions.Add(nextButton->onClick, this, &WinScreen::OnNextClick);
 }
 
-void WinScreen::OnDisable() {
-    GameEvents::RefreshLevel.Unsubscribe(this, &WinScreen::MoneyGlitchFix);
-    GameEvents::RestartSameLevel.Unsubscribe(this, &WinScreen::MoneyGlitchFix);
-    GameEvents::AnalyticsFix.Unsubscribe(this, &WinScreen::IncreaseLevelAndAddCurrency);
-    if (nextButton) nextButton->onClick.Unsubscribe(this, &WinScreen::OnNextClick);
-}
+void WinScreen::OnDisable() { _subscriptions.Clear(); }
 
 void WinScreen::Show() {
     BaseScreen::Show();

@@ -4,6 +4,7 @@
 // hidden) it pays the level's reward and advances the stored level, once per level:
 // the guard is cleared by the next refresh or restart. Next asks to continue.
 #include "game/BaseScreen.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -35,6 +36,7 @@ private:
 
     bool alreadyAddedCurrency = false;
     int reward = 0;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/FakePreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalCloudAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
 #include "support/TempDirectory.h"
 
@@ -71,6 +74,49 @@ TEST(LocalVibrationDeviceTest, WithoutAControllerRequestsAreLogged) {
     EXPECT_EQ(log.Count(LogLevel::Info, "pulse (40 ms at 120)"), 1);
     EXPECT_EQ(log.Count(LogLevel::Info, "pulse (0 ms at 255)"), 1);
     EXPECT_EQ(log.Count(LogLevel::Info, "failure pattern"), 1);
+}
+
+// The local services: work handed over from a worker runs at the start of the next frame
+// on the main thread; the social SDK completes at the next frame; the cloud analytics
+// check answers on a worker thread.
+TEST(PlatformTest, WorkFromOtherThreadsAndTheLocalServicesAnswerOnTheirThreads) {
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id ranOn;
+    std::thread worker([&] { platform.RunOnMainThread([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    EXPECT_EQ(ranOn, std::thread::id()) << "nothing runs before the next frame";
+
+    bool socialDone = false;
+    platform.GetSocialSdk().Init([&] { socialDone = true; }, [](bool) {});
+    EXPECT_FALSE(platform.GetSocialSdk().IsInitialized());
+    world.Frame(0.02f);
+    EXPECT_EQ(ranOn, mainThread);
+    EXPECT_TRUE(socialDone);
+    EXPECT_TRUE(platform.GetSocialSdk().IsInitialized());
+
+    LocalCloudAnalytics analytics;
+    std::thread::id checkedOn;
+    DependencyStatus status = DependencyStatus::UnavailableOther;
+    analytics.CheckAndFixDependencies([&](DependencyStatus found) {
+        checkedOn = std::this_thread::get_id();
+        status = found;
+    });
+    analytics.JoinWorkers();
+    EXPECT_NE(checkedOn, mainThread);
+    EXPECT_EQ(status, DependencyStatus::Available);
+}
+
+TEST(PlatformTest, TargetFrameRateIsKeptAndANegativeOneRefused) {
+    test::LogCapture log;
+    World world;
+    Platform& platform = world.GetSystem<Platform>();
+    EXPECT_EQ(platform.TargetFrameRate(), 0) << "the front end's own rate until asked";
+    platform.SetTargetFrameRate(60);
+    platform.SetTargetFrameRate(-1);
+    EXPECT_EQ(platform.TargetFrameRate(), 60);
+    EXPECT_EQ(log.Count(LogLevel::Error, "target frame rate -1"), 1);
 }
 
 } // namespace

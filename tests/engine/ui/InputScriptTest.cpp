@@ -27,6 +27,8 @@ TEST(InputScript, ABadLineIsRefusedNamingTheFileAndLine) {
         {"0 down 1 2 3\n", "script.txt:1: unexpected '3'"},
         {"0 down 1 nan\n", "script.txt:1: bad position"},
         {"1 down 1 2\n0.5 up 1 2\n", "script.txt:2: time goes backwards"},
+        {"0 tap\n", "script.txt:1: a tap needs the path of a UI element"},
+        {"0 tap UI/Button extra\n", "script.txt:1: unexpected 'extra'"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -56,6 +58,48 @@ TEST(InputScriptPlayer, PostsEachEventWhenGameTimeReachesItScaledToTheScreen) {
     EXPECT_EQ(log.size(), 1u);
     scene.world.Frame(0.05f);
     EXPECT_EQ(log, (std::vector<std::string>{"target down", "target up"}));
+}
+
+// A tap finds its element by path wherever the layout puts it: a press and a release at
+// its centre, in the frame its time comes; an element that is not shown there stops the
+// script with an error naming the line.
+TEST(InputScriptPlayer, ATapPressesAndReleasesAtTheCentreOfTheNamedElement) {
+    UiScene scene({562.5f, 1218});
+    std::vector<std::string> log;
+    Canvas& canvas = scene.AddCanvas("Menu");
+    Image& button = scene.AddImageAt("Button", canvas.GetObject(), {300, 700}, {80, 80});
+    button.GetObject().AddComponent<PointerRecorder>(log, "button");
+    Image& cover = scene.AddImageAt("Cover", scene.AddCanvas("Overlay", 5).GetObject(), {300, 700}, {40, 40});
+    cover.GetObject().SetActive(false);
+    const std::string text = "0.1 tap Menu/Button\n0.2 tap Menu/Button\n0.3 tap Menu/Missing\n";
+    scene.ui.AddSource(std::make_unique<InputScriptPlayer>(InputScript::Parse(text, "taps.txt")));
+
+    scene.world.Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"button down", "button up"}));
+    cover.GetObject().SetActive(true);
+    try {
+        scene.world.Frame(0.1f);
+        ADD_FAILURE() << "a covered element was tapped";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "taps.txt:2: cannot tap 'Menu/Button': 'Cover' lies over its centre");
+    }
+}
+
+TEST(InputScriptPlayer, ATapRefusesWhatIsNotShown) {
+    UiScene scene({562.5f, 1218});
+    Canvas& canvas = scene.AddCanvas("Menu");
+    scene.AddImageAt("Button", canvas.GetObject(), {300, 700}, {80, 80});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Menu/Missing", "there is no such object"},
+        {"Menu/Button", "its canvas 'Menu' is switched off"},
+    };
+    std::string why;
+    EXPECT_TRUE(scene.ui.TapPoint("Menu/Button", why).has_value());
+    canvas.SetEnabled(false);
+    for (const auto& [path, reason] : cases) {
+        EXPECT_FALSE(scene.ui.TapPoint(path, why).has_value());
+        EXPECT_EQ(why, reason);
+    }
 }
 
 } // namespace

@@ -59,6 +59,25 @@ TEST(RectTransformLayout, NestedRectanglesFollowTheirParentAndItsChanges) {
     ExpectCorners(child.WorldCorners(), {100, 300}, {200, 500}, "after the panel moved and shrank");
 }
 
+// On an overlay canvas at half the reference width a canvas unit is half a pixel: the
+// world point is a screen point, the anchored position follows in canvas units.
+TEST(RectTransformLayout, SettingTheWorldPositionMovesThePivotThereAndTheAnchoredPositionFollows) {
+    UiScene scene({562.5f, 1218});
+    Canvas& canvas = scene.AddCanvas("canvas");
+    RectTransform& panel = scene.AddRect("panel", canvas.GetObject(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 400});
+    RectTransform& arrow = scene.AddRect("arrow", panel.GetObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {20, 20});
+
+    arrow.SetWorldPosition(Vec3(75, 150, 0));
+    EXPECT_NEAR(arrow.GetTransform().Position().x, 75, 0.01f);
+    EXPECT_NEAR(arrow.GetTransform().Position().y, 150, 0.01f);
+    // Screen (75, 150) is canvas (150, 300), panel-local (50, 200), 350 and 200 short of its top-right anchor.
+    EXPECT_NEAR(arrow.anchoredPosition.x, -350, 0.01f);
+    EXPECT_NEAR(arrow.anchoredPosition.y, -200, 0.01f);
+    const auto corners = arrow.WorldCorners();
+    EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 75, 0.01f) << "a later layout keeps it there";
+    EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 150, 0.01f);
+}
+
 TEST(RectTransformLayout, MatchingTheHeightScalesByTheScreenHeight) {
     UiScene scene({1000, 1218});
     Canvas& canvas = scene.AddCanvas("canvas");

@@ -1,0 +1,13 @@
+#include "game/Props/Saw.h"
+
+#include "game/Player/CollisionDetection.h"
+#include "engine/physics/Contact.h"
+
+namespace hf::game {
+
+void Saw::OnContactBegin(const Contact& contact) {
+    if (!contact.otherObject) return;
+    if (auto* bodyPart = contact.otherObject->GetComponent<CollisionDetection>()) bodyPart->DoDamage();
+}
+
+} // namespace hf::game

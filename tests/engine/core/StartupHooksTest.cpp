@@ -1,0 +1,36 @@
+#include "engine/core/StartupHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "support/LogCapture.h"
+
+namespace hf {
+namespace {
+
+std::vector<const World*> calls;
+void Record(World& world) { calls.push_back(&world); }
+void Fail(World&) { throw std::runtime_error("panel missing"); }
+
+TEST(StartupHooks, EachHookRunsOncePerWorldAfterItsFirstSceneAndAFailingOneIsLogged) {
+    test::LogCapture log;
+    calls.clear();
+    StartupHooks::Add(&Fail);
+    StartupHooks::Add(&Record);
+    StartupHooks::Add(&Record);
+    World first;
+    World second;
+    EXPECT_TRUE(calls.empty()) << "nothing runs before a scene has loaded";
+
+    first.GetSystem<StartupHooks>().SceneLoaded();
+    first.GetSystem<StartupHooks>().SceneLoaded();
+    second.GetSystem<StartupHooks>().SceneLoaded();
+    EXPECT_EQ(calls, (std::vector<const World*>{&first, &second}));
+    EXPECT_EQ(log.Count(LogLevel::Error, "panel missing"), 2) << "a failing hook stops neither the others nor the start";
+}
+
+} // namespace
+} // namespace hf
