@@ -1,13 +1,14 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
 // ground, stepped 1,000 times through the engine and through plain Bullet with the same
 // bodies and joints. Prints the time per step of each and their ratio for every N, the
-// largest joint opening seen in the engine's runs, and last the largest ratio.
-// Each side runs a few times, alternating, and keeps its best: the machine is shared, and
-// the best run is the one least disturbed by others.
+// largest joint opening seen in the engine's steps, and last the largest ratio.
+// The machine is shared: time is the thread's own processor time, not the clock's, and
+// the two sides take turns in short blocks of steps, so both meet the same disturbances;
+// the ratio is the median of the blocks' ratios.
 #include <btBulletDynamicsCommon.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -17,46 +18,53 @@
 
 namespace {
 
-constexpr int Steps = 1000;
-constexpr int Rounds = 3;
+constexpr int Blocks = 40;
+constexpr int StepsPerBlock = 25;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
 
-struct EngineRun {
-    double millisecondsPerStep = 0;
-    float maxJointGap = 0;  // metres, over every joint after every step
-};
-
-EngineRun RunEngine(int enemies) {
-    hf::World world;
-    hf::test::MakeGround(world, 0, 200);
-    hf::test::Ragdoll player(world, hf::Vec3(-5, 3, 0), "Player");
-    player.HangFromSword(world);
-    std::vector<std::unique_ptr<hf::test::Ragdoll>> crowd;
-    for (int i = 0; i < enemies; ++i) {
-        crowd.push_back(std::make_unique<hf::test::Ragdoll>(world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
-        crowd.back()->puppet->pinWeight = EnemyPinWeight;
-    }
-    world.Frame(0.02f);
-    std::vector<const hf::Joint*> joints{player.hips->GetObject().GetComponent<hf::HingeJoint>()};
-    for (const auto& [name, joint] : player.joints) joints.push_back(joint);
-    for (const auto& ragdoll : crowd) for (const auto& [name, joint] : ragdoll->joints) joints.push_back(joint);
-    EngineRun run;
-    std::chrono::steady_clock::duration stepping{};
-    for (int i = 0; i < Steps; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        world.Frame(0.02f);
-        stepping += std::chrono::steady_clock::now() - start;
-        for (const hf::Joint* joint : joints) run.maxJointGap = std::max(run.maxJointGap, joint->Opening());
-    }
-    run.millisecondsPerStep = std::chrono::duration<double, std::milli>(stepping).count() / Steps;
-    return run;
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
 }
+
+class EngineScene {
+public:
+    explicit EngineScene(int enemies) : _player(_world, hf::Vec3(-5, 3, 0), "Player") {
+        hf::test::MakeGround(_world, 0, 200);
+        _player.HangFromSword(_world);
+        for (int i = 0; i < enemies; ++i) {
+            _crowd.push_back(std::make_unique<hf::test::Ragdoll>(_world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
+            _crowd.back()->puppet->pinWeight = EnemyPinWeight;
+        }
+        _world.Frame(0.02f);
+        _joints.push_back(_player.hips->GetObject().GetComponent<hf::HingeJoint>());
+        for (const auto& [name, joint] : _player.joints) _joints.push_back(joint);
+        for (const auto& ragdoll : _crowd)
+            for (const auto& [name, joint] : ragdoll->joints) _joints.push_back(joint);
+    }
+
+    void Step() { _world.Frame(0.02f); }
+
+    float LargestJointOpening() const {
+        float largest = 0;
+        for (const hf::Joint* joint : _joints) largest = std::max(largest, joint->Opening());
+        return largest;
+    }
+
+private:
+    hf::World _world;
+    hf::test::Ragdoll _player;
+    std::vector<std::unique_ptr<hf::test::Ragdoll>> _crowd;
+    std::vector<const hf::Joint*> _joints;
+};
 
 // The same scene written directly against Bullet, doing the same physical work as the
 // engine: compound shapes (limb shapes sit off their bodies' origins in content too),
-// 6-DOF joints with the same limits, angular motors as muscles re-aimed every step at
-// the standing pose with the puppet's rate and torque, and the puppet's pin forces.
+// 6-DOF joints with the same limits whose own angular motors are the muscles, re-aimed
+// every step at the standing pose with the puppet's rate and torque, and the puppet's
+// pin forces.
 // Only the engine's own work is missing: components, pose sync, contact tracking.
 class PlainScene {
 public:
@@ -95,17 +103,18 @@ public:
             }
             btRigidBody& parent = *limbs[ParentIndex(spec.parent)];
             const btVector3 anchor = base + btVector3(spec.jointAnchor.x, spec.jointAnchor.y, spec.jointAnchor.z);
-            AddJoint(body, parent, anchor);
-            puppet.muscles.push_back(AddMuscle(body, parent, anchor));
+            puppet.muscles.push_back({&AddJoint(body, parent, anchor), &body, &parent});
         }
-        puppet.torque = MuscleSpring * totalMass * TorquePerSpringKilogram;
+        const float torque = MuscleSpring * totalMass * TorquePerSpringKilogram;
+        for (const Muscle& muscle : puppet.muscles)
+            for (int axis = 3; axis < 6; ++axis) muscle.joint->setMaxMotorForce(axis, torque);
         _puppets.push_back(std::move(puppet));
         if (hanging) HangFromSword(*limbs[0]);
     }
 
     void Step() {
         for (Puppet& puppet : _puppets) {
-            for (const Muscle& muscle : puppet.muscles) Aim(muscle, puppet.torque);
+            for (const Muscle& muscle : puppet.muscles) Aim(muscle);
             if (puppet.pinWeight > 0)
                 for (const Pin& pin : puppet.pins) PullToward(pin, puppet.pinWeight);
         }
@@ -122,7 +131,7 @@ private:
     static constexpr float PinDamping = 40;
 
     struct Muscle {
-        btGeneric6DofSpring2Constraint* drive;
+        btGeneric6DofSpring2Constraint* joint;
         btRigidBody* limb;
         btRigidBody* parent;
     };
@@ -134,21 +143,17 @@ private:
     struct Puppet {
         std::vector<Muscle> muscles;
         std::vector<Pin> pins;
-        float torque = 0;
         float pinWeight = 0;
     };
 
     // The standing pose has every limb level with its parent: turn the limb by what
     // is left of that, axis times angle, spread over the drive's axes.
-    static void Aim(const Muscle& muscle, float torque) {
+    static void Aim(const Muscle& muscle) {
         btQuaternion error = muscle.parent->getWorldTransform().getRotation() * muscle.limb->getWorldTransform().getRotation().inverse();
         if (error.getW() < 0) error = -error;
         const btVector3 turn = error.getAxis() * error.getAngle();
-        muscle.drive->calculateTransforms();
-        for (int axis = 0; axis < 3; ++axis) {
-            muscle.drive->setTargetVelocity(3 + axis, -MuscleRate * turn.dot(muscle.drive->getAxis(axis)));
-            muscle.drive->setMaxMotorForce(3 + axis, torque);
-        }
+        muscle.joint->calculateTransforms();
+        for (int axis = 0; axis < 3; ++axis) muscle.joint->setTargetVelocity(3 + axis, MuscleRate * turn.dot(muscle.joint->getAxis(axis)));
         muscle.limb->activate();
     }
 
@@ -208,7 +213,7 @@ private:
     // A rigid body's default angular drag of 0.05 per step, as the fraction lost per second.
     static inline const float AngularDamping = 1 - std::pow(1 - 0.05f * 0.02f, 1 / 0.02f);
 
-    void AddJoint(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
+    btGeneric6DofSpring2Constraint& AddJoint(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
         const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
         const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
         auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(body, parent, inBody, inParent);
@@ -216,20 +221,10 @@ private:
         joint->setLimit(3, glm::radians(-70.0f), glm::radians(70.0f));
         joint->setLimit(4, glm::radians(-60.0f), glm::radians(60.0f));
         joint->setLimit(5, glm::radians(-60.0f), glm::radians(60.0f));
+        for (int axis = 3; axis < 6; ++axis) joint->enableMotor(axis, true);
         _world.addConstraint(joint.get(), true);
         _constraints.push_back(std::move(joint));
-    }
-
-    Muscle AddMuscle(btRigidBody& body, btRigidBody& parent, const btVector3& anchor) {
-        const btTransform inBody(btQuaternion::getIdentity(), anchor - body.getWorldTransform().getOrigin());
-        const btTransform inParent(btQuaternion::getIdentity(), anchor - parent.getWorldTransform().getOrigin());
-        auto muscle = std::make_unique<btGeneric6DofSpring2Constraint>(parent, body, inParent, inBody);
-        for (int axis = 0; axis < 6; ++axis) muscle->setLimit(axis, 1, -1);
-        for (int axis = 3; axis < 6; ++axis) muscle->enableMotor(axis, true);
-        _world.addConstraint(muscle.get(), true);
-        Muscle handle{muscle.get(), &body, &parent};
-        _constraints.push_back(std::move(muscle));
-        return handle;
+        return static_cast<btGeneric6DofSpring2Constraint&>(*_constraints.back());
     }
 
     btDefaultCollisionConfiguration _configuration;
@@ -245,14 +240,45 @@ private:
     std::vector<Puppet> _puppets;
 };
 
-double PlainMillisecondsPerStep(int enemies) {
-    PlainScene scene;
-    scene.AddRagdoll(btVector3(-5, 3, 0), true, 0);
-    for (int i = 0; i < enemies; ++i) scene.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
-    scene.Step();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Steps; ++i) scene.Step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Steps;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Measurement {
+    double engineMilliseconds = 0;  // per step, median over the blocks
+    double plainMilliseconds = 0;
+    double ratio = 0;
+    float maxJointGap = 0;  // metres, over every joint after every engine step
+};
+
+Measurement Measure(int enemies) {
+    PlainScene plain;
+    plain.AddRagdoll(btVector3(-5, 3, 0), true, 0);
+    for (int i = 0; i < enemies; ++i) plain.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
+    plain.Step();
+    EngineScene engine(enemies);
+    Measurement result;
+    std::vector<double> engineBlocks, plainBlocks, ratios;
+    for (int block = 0; block < Blocks; ++block) {
+        double engineTime = 0;
+        for (int i = 0; i < StepsPerBlock; ++i) {
+            const double start = ThreadMilliseconds();
+            engine.Step();
+            engineTime += ThreadMilliseconds() - start;
+            result.maxJointGap = std::max(result.maxJointGap, engine.LargestJointOpening());
+        }
+        const double start = ThreadMilliseconds();
+        for (int i = 0; i < StepsPerBlock; ++i) plain.Step();
+        const double plainTime = ThreadMilliseconds() - start;
+        engineBlocks.push_back(engineTime / StepsPerBlock);
+        plainBlocks.push_back(plainTime / StepsPerBlock);
+        ratios.push_back(engineTime / plainTime);
+    }
+    result.engineMilliseconds = Median(engineBlocks);
+    result.plainMilliseconds = Median(plainBlocks);
+    result.ratio = Median(ratios);
+    return result;
 }
 
 } // namespace
@@ -261,17 +287,11 @@ int main() {
     double worstRatio = 0;
     float maxJointGap = 0;
     for (int enemies : {1, 12, 50, 100}) {
-        double engine = 1e9;
-        double plain = 1e9;
-        for (int round = 0; round < Rounds; ++round) {
-            const EngineRun run = RunEngine(enemies);
-            engine = std::min(engine, run.millisecondsPerStep);
-            maxJointGap = std::max(maxJointGap, run.maxJointGap);
-            plain = std::min(plain, PlainMillisecondsPerStep(enemies));
-        }
-        const double ratio = engine / plain;
-        worstRatio = std::max(worstRatio, ratio);
-        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, engine, plain, ratio);
+        const Measurement measured = Measure(enemies);
+        worstRatio = std::max(worstRatio, measured.ratio);
+        maxJointGap = std::max(maxJointGap, measured.maxJointGap);
+        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, measured.engineMilliseconds,
+                    measured.plainMilliseconds, measured.ratio);
     }
     std::printf("max_joint_gap_m=%.4f\n", maxJointGap);
     std::printf("overhead_ratio=%.3f\n", worstRatio);

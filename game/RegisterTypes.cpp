@@ -10,6 +10,10 @@
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/Creators/CharacterCreator.h"
 #include "game/Enemies/BaseEnemy.h"
+#include "game/Enemies/Boss.h"
+#include "game/Enemies/BossJointController.h"
+#include "game/Enemies/BossSword.h"
+#include "game/Enemies/DetachArmorPart.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Enemies/HealthBarFollow.h"
 #include "game/Enemies/JointController.h"
@@ -33,6 +37,8 @@
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/Sticker.h"
 #include "game/Player/SwordController.h"
+#include "game/Props/Barrel.h"
+#include "game/Props/Brick.h"
 #include "game/Props/BrickWall.h"
 #include "game/Props/FloatingKey.h"
 #include "game/Props/FlyingCube.h"
@@ -41,6 +47,7 @@
 #include "game/Props/Saw.h"
 #include "game/Props/Spikes.h"
 #include "game/Props/SpikesController.h"
+#include "game/Props/WoodenBox.h"
 #include "game/ScreenData.h"
 #include "game/ScreensController.h"
 #include "game/ScreensData.h"
@@ -79,13 +86,19 @@ namespace hf::game {
 void RegisterGameTypes() {
     ComponentRegistry::Register<AdsController>("AdsController");
     ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
     ComponentRegistry::Register<BaseWeapon>("BaseWeapon");
+    ComponentRegistry::Register<Boss>("Boss");
+    ComponentRegistry::Register<BossJointController>("BossJointController");
+    ComponentRegistry::Register<BossSword>("BossSword");
+    ComponentRegistry::Register<Brick>("Brick");
     ComponentRegistry::Register<BrickWall>("BrickWall");
     ComponentRegistry::Register<CharacterCreator>("CharacterCreator");
     ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
+    ComponentRegistry::Register<DetachArmorPart>("DetachArmorPart");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
@@ -136,6 +149,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<WeaponSound>("WeaponSound");
     ComponentRegistry::Register<WeaponSwitcher>("WeaponSwitcher");
     ComponentRegistry::Register<WinScreen>("WinScreen");
+    ComponentRegistry::Register<WoodenBox>("WoodenBox");
     StartupHooks::Add(&DevOptions::OnStartup);
     ConfigAssetRegistry::Register<AdUnitSettings>("AdUnitSettings");
     ConfigAssetRegistry::Register<GameSettingsData>("GameSettingsData");

@@ -97,6 +97,16 @@ SOUNDS = {
     "level/KeyPickup.wav": lambda: chime([880, 1175, 1568], 0.12, 51),
     "level/Door.wav": lambda: creak(0.9, 52),
     "level/Confetti.wav": lambda: chime([523, 659, 784, 1047], 0.1, 53) + whoosh(0.3, 54),
+    "props/ArmorLand1.wav": lambda: tone(0.25, 700, 350, noise=0.55, seed=61),
+    "props/ArmorLand2.wav": lambda: tone(0.28, 620, 300, noise=0.55, seed=62),
+    "props/GlassBreak1.wav": lambda: tone(0.5, 3200, 1800, noise=0.7, seed=63),
+    "props/GlassBreak2.wav": lambda: tone(0.55, 2900, 1500, noise=0.7, seed=64),
+    "props/GlassShard1.wav": lambda: tone(0.12, 4200, 3600, noise=0.3, volume=0.3, seed=65),
+    "props/GlassShard2.wav": lambda: tone(0.12, 3900, 3300, noise=0.3, volume=0.3, seed=66),
+    "props/BrickKnock.wav": lambda: tone(0.18, 160, 90, noise=0.5, seed=67),
+    "props/BoxHit1.wav": lambda: tone(0.2, 240, 130, noise=0.6, seed=68),
+    "props/BoxHit2.wav": lambda: tone(0.22, 210, 110, noise=0.6, seed=69),
+    "props/Explosion.wav": lambda: tone(0.9, 110, 35, noise=0.85, volume=0.8, seed=70),
 }
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
@@ -79,14 +80,18 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // One walk over the subtree instead of two: physics writes every body's pose each step.
+    const Transform* parent = ParentTransform();
+    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    _stale = false;
+    MarkStale();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1));
+    return Vec3(glm::affineInverse(LocalToWorld()) * Vec4(world, 1));
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {

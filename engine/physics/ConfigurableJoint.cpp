@@ -5,7 +5,7 @@
 
 #include "engine/physics/internal/JointFields.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/PhysicsData.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf {
 
@@ -33,7 +33,7 @@ Quat JointBasis(const Vec3& primary, const Vec3& secondary) {
 
 void ConfigurableJoint::ConfigureConstraint(physics::JointData& data) const {
     data.SetFrames(anchor, JointBasis(axis, secondaryAxis));
-    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
+    auto constraint = data.scene->Arena().Make<btGeneric6DofSpring2Constraint>(*data.btBody, *data.btConnected, data.frameOwn, data.frameConnected);
     SetAxis(*constraint, 0, xMotion, -linearLimit, linearLimit);
     SetAxis(*constraint, 1, yMotion, -linearLimit, linearLimit);
     SetAxis(*constraint, 2, zMotion, -linearLimit, linearLimit);
@@ -41,6 +41,24 @@ void ConfigurableJoint::ConfigureConstraint(physics::JointData& data) const {
     SetAxis(*constraint, 4, angularYMotion, -glm::radians(angularYLimit), glm::radians(angularYLimit));
     SetAxis(*constraint, 5, angularZMotion, -glm::radians(angularZLimit), glm::radians(angularZLimit));
     data.constraint = std::move(constraint);
+}
+
+// The drive turns the angular axes' own motors, beside their limits.
+void ConfigurableJoint::ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*data.constraint);
+    for (int axis = 3; axis < 6; ++axis) {
+        constraint.enableMotor(axis, drive.on);
+        constraint.setMaxMotorForce(axis, drive.maxTorque);
+    }
+}
+
+void ConfigurableJoint::AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const {
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*data.constraint);
+    // Unlike per-axis angle errors, the turn spread over the axes finds the short way
+    // round from any pose.
+    const btVector3 turn = data.TurnToward(drive.target);
+    constraint.calculateTransforms();
+    for (int axis = 0; axis < 3; ++axis) constraint.setTargetVelocity(3 + axis, drive.rate * turn.dot(constraint.getAxis(axis)));
 }
 
 Vec3 ConfigurableJoint::BeyondLinearLimits(const Vec3& offset) const {

@@ -29,6 +29,8 @@ public:
 
 protected:
     void ConfigureConstraint(physics::JointData& data) const override;
+    void ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const override;
+    void AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const override;
     Vec3 BeyondLinearLimits(const Vec3& offset) const override;
 };
 

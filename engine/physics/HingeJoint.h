@@ -17,6 +17,9 @@ public:
 
 protected:
     void ConfigureConstraint(physics::JointData& data) const override;
+    // A hinge turns about its axis only, so its drive is the hinge's own motor.
+    void ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const override;
+    void AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const override;
 };
 
 } // namespace hf

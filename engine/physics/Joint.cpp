@@ -69,4 +69,11 @@ void JointData::SetFrames(const Vec3& anchor, const Quat& basis) {
     frameConnected = btConnected->getWorldTransform().inverse() * btBody->getWorldTransform() * frameOwn;
 }
 
+btVector3 JointData::TurnToward(const Quat& target) const {
+    const btQuaternion wanted = btConnected->getWorldTransform().getRotation() * ToBt(target);
+    btQuaternion error = wanted * btBody->getWorldTransform().getRotation().inverse();
+    if (error.getW() < 0) error = -error;
+    return error.getAxis() * error.getAngle();
+}
+
 } // namespace hf::physics

@@ -60,6 +60,10 @@ protected:
     // Describes the constraint built between the two bodies; frames are in the own
     // body's object space (the connected side is derived from the current pose).
     virtual void ConfigureConstraint(physics::JointData& data) const = 0;
+    // Switches the constraint's own angular motors on or off with the drive's strength.
+    virtual void ApplyDrive(physics::JointData& data, const physics::DriveRequest& drive) const = 0;
+    // Sets the motors' speeds toward the drive's target from the bodies' current poses.
+    virtual void AimDrive(physics::JointData& data, const physics::DriveRequest& drive) const = 0;
     // The part of the connected anchor's offset from the own one (along the joint's
     // axes) that the linear limits do not allow; every linear axis is locked unless
     // a joint says otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Enemies/Boss.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/GameValues.h"
 #include "game/Haptic.h"
@@ -20,21 +21,25 @@
 
 namespace hf::game {
 
-void BaseEnemy::DescribeFields(Binder<BaseEnemy>& binder) {
-    binder.Field("softCurrency", &BaseEnemy::softCurrency)
-        .Field("health", &BaseEnemy::health)
-        .Field("ragdollPuppet", &BaseEnemy::ragdollPuppet)
-        .Field("levelManager", &BaseEnemy::levelManager)
-        .Field("healthBar", &BaseEnemy::healthBar)
-        .Field("grayMaterial", &BaseEnemy::grayMaterial)
-        .Field("meshRenderer", &BaseEnemy::meshRenderer)
-        .Field("weeeClip", &BaseEnemy::weeeClip)
-        .Field("damageClip", &BaseEnemy::damageClip)
-        .Field("deathClip", &BaseEnemy::deathClip)
-        .Field("audioSource", &BaseEnemy::audioSource)
-        .Field("joints", &BaseEnemy::joints)
-        .Field("rbs", &BaseEnemy::rbs);
+template <class T>
+void BaseEnemy::DescribeFields(Binder<T>& binder) {
+    binder.template Field<int>("softCurrency", &T::softCurrency)
+        .template Field<int>("health", &T::health)
+        .template Field<Ref<RagdollPuppet>>("ragdollPuppet", &T::ragdollPuppet)
+        .template Field<Ref<LevelManager>>("levelManager", &T::levelManager)
+        .template Field<Ref<HealthBar>>("healthBar", &T::healthBar)
+        .template Field<std::shared_ptr<Material>>("grayMaterial", &T::grayMaterial)
+        .template Field<Ref<SkinnedMeshRenderer>>("meshRenderer", &T::meshRenderer)
+        .template Field<std::shared_ptr<AudioClip>>("weeeClip", &T::weeeClip)
+        .template Field<std::shared_ptr<AudioClip>>("damageClip", &T::damageClip)
+        .template Field<std::shared_ptr<AudioClip>>("deathClip", &T::deathClip)
+        .template Field<Ref<AudioSource>>("audioSource", &T::audioSource)
+        .template Field<std::vector<Ref<ConfigurableJoint>>>("joints", &T::joints)
+        .template Field<std::vector<Ref<Rigidbody>>>("rbs", &T::rbs);
 }
+
+template void BaseEnemy::DescribeFields<BaseEnemy>(Binder<BaseEnemy>&);
+template void BaseEnemy::DescribeFields<Boss>(Binder<Boss>&);
 
 void BaseEnemy::Awake() {
     levelManager = GetComponentInParent<LevelManager>();
@@ -100,10 +105,7 @@ void BaseEnemy::RemoveJointFromList(ConfigurableJoint* joint, Rigidbody* rigidbo
     if (!joint) return;
     if (auto it = std::find(joints.begin(), joints.end(), Ref<ConfigurableJoint>(joint)); it != joints.end()) joints.erase(it);
     // Under the level either way, so the limb goes when the level does.
-    Object* looseParts = !levelManager                   ? nullptr
-                         : levelManager->disconnectedParts ? levelManager->disconnectedParts.Get()
-                                                           : &levelManager->GetObject();
-    if (looseParts) joint->GetObject().SetParent(looseParts, true);
+    if (levelManager) joint->GetObject().SetParent(&levelManager->LooseParts(), true);
 }
 
 void BaseEnemy::OnKillEnemy() {

@@ -61,7 +61,10 @@ public:
     void Awake() override;
     void Start() override;
 
-    static void DescribeFields(Binder<BaseEnemy>& binder);
+    // The base's content fields, for the registration of every derived enemy too.
+    // Instantiated for this type and its derived one only.
+    template <class T>
+    static void DescribeFields(Binder<T>& binder);
 
 protected:
     void OnKillEnemy();

@@ -34,6 +34,7 @@ void HealthBar::DisableHealthBar() {
 }
 
 void HealthBar::ResetHealthBar() {
+    StopAllRoutines();  // only hides run here
     if (HPCanvas) HPCanvas->SetEnabled(true);
 }
 

@@ -20,7 +20,7 @@ public:
 
     float CurrentHealth() const { return _currentHealth; }
 
-    // Every call at or below zero starts another hide; a later reset does not cancel it.
+    // Every call at or below zero starts another hide; a reset cancels those still waiting.
     void UpdateHealthBar(float health, float maxHealth, float disapearTime);
     void DisableHealthBar();
     void ResetHealthBar();

@@ -1,9 +1,11 @@
 #include "game/Enemies/JointController.h"
 
 #include "game/Enemies/BaseEnemy.h"
+#include "game/Enemies/BossJointController.h"
 #include "game/Player/CollisionDetection.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
+#include "game/Utility/GameTimeScale.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
@@ -16,24 +18,29 @@
 #include "engine/ragdoll/RagdollPuppet.h"
 
 namespace hf::game {
+
+template <class T>
+void JointController::DescribeFields(Binder<T>& binder) {
+    binder.template Field<bool>("head", &T::head)
+        .template Field<Ref<ConfigurableJoint>>("joint", &T::joint)
+        .template Field<Ref<Rigidbody>>("rb", &T::rb)
+        .template Field<std::shared_ptr<Template>>("bloodPrefab", &T::bloodPrefab)
+        .template Field<std::shared_ptr<Template>>("bloodPrefabDead", &T::bloodPrefabDead)
+        .template Field<Ref<BaseEnemy>>("enemyScript", &T::enemyScript)
+        .template Field<Ref<JointBreakNotifier>>("jointBreak", &T::jointBreak)
+        .template Field<Ref<JointController>>("childJoint", &T::childJoint)
+        .template Field<Ref<Object>>("tr", &T::tr);
+}
+
+template void JointController::DescribeFields<JointController>(Binder<JointController>&);
+template void JointController::DescribeFields<BossJointController>(Binder<BossJointController>&);
+
 namespace {
 
 // The dead body's blood sprays at one of four slants, drawn uniformly.
 constexpr float DeadBloodTilts[] = {-30, -45, -135, -150};
 
 } // namespace
-
-void JointController::DescribeFields(Binder<JointController>& binder) {
-    binder.Field("head", &JointController::head)
-        .Field("joint", &JointController::joint)
-        .Field("rb", &JointController::rb)
-        .Field("bloodPrefab", &JointController::bloodPrefab)
-        .Field("bloodPrefabDead", &JointController::bloodPrefabDead)
-        .Field("enemyScript", &JointController::enemyScript)
-        .Field("jointBreak", &JointController::jointBreak)
-        .Field("childJoint", &JointController::childJoint)
-        .Field("tr", &JointController::tr);
-}
 
 void JointController::Awake() { enemyScript = GetComponentInParent<BaseEnemy>(); }
 
@@ -50,7 +57,7 @@ void JointController::OnContactBegin(const Contact& contact) {
     const float lastHit = enemyScript->timer;
     BloodInstantiate();
     if (collided || enemyScript->isDead || now - lastHit < HitGate) return;
-    DetachJoint();
+    DetachJoint(*enemyScript);
     if (!enemyScript->isDead) {
         if (head) Headshot();
         else Damage(*sword);
@@ -75,10 +82,10 @@ void JointController::BloodInstantiate() {
     bloodTimer = now;
 }
 
-void JointController::DetachJoint() {
+void JointController::DetachJoint(BaseEnemy& owner) {
     if (joint) joint->SetLinearMotion(JointMotion::Free, JointMotion::Free, JointMotion::Free);
     if (rb) rb->SetConstraints(FreezeNone);
-    enemyScript->RemoveJointFromList(joint.Get(), rb.Get());
+    owner.RemoveJointFromList(joint.Get(), rb.Get());
     if (jointBreak) jointBreak->Notify();
 }
 
@@ -101,9 +108,9 @@ void JointController::InstaKill() {
 }
 
 Routine JointController::SlowMo() {
-    GetTime().timeScale = SlowMotionScale;
+    GameTimeScale::Set(GetTime(), SlowMotionScale);
     co_await WaitRealSeconds(SlowMotionSeconds);
-    GetTime().timeScale = 1;
+    GameTimeScale::Set(GetTime(), 1);
 }
 
 } // namespace hf::game

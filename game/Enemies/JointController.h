@@ -37,13 +37,18 @@ public:
 
     void OnContactBegin(const Contact& contact) override;
 
-    static void DescribeFields(Binder<JointController>& binder);
+    // The base's content fields, for the registration of boss joints too.
+    // Instantiated for this type and its derived one only.
+    template <class T>
+    static void DescribeFields(Binder<T>& binder);
 
 protected:
     void Awake() override;
     // Slow motion: 0.2 for 1 s of real time, then normal speed, whatever other runs do.
     Routine SlowMo();
     void MarkCut();
+    // Frees the joint's linear motions, lets the limb's body go and takes it off its enemy.
+    void DetachJoint(BaseEnemy& owner);
 
     bool head = false;
     Ref<ConfigurableJoint> joint;
@@ -55,7 +60,6 @@ protected:
 
 private:
     void BloodInstantiate();
-    void DetachJoint();
     void Headshot();
     void Damage(SwordController& swordController);
     void InstaKill();

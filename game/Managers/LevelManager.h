@@ -8,6 +8,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -27,6 +28,8 @@ public:
     // Takes the first occurrence out (nothing when not listed), then checks the gate.
     void RemoveEnemyFromList(BaseEnemy* enemy);
     void CheckEnemiesList();
+    // Where cut limbs, armour and box pieces go: the container, or the level itself.
+    Object& LooseParts() const { return disconnectedParts ? *disconnectedParts : GetObject(); }
     FinishDoor* GetFinishDoor() const { return finishDoor.Get(); }
 
     void OnEnable() override;
@@ -40,6 +43,7 @@ private:
     void SetFloatingKeyPosition();
 
     Ref<FinishDoor> finishDoor;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/internal/BulletArena.h"
 #include "engine/physics/internal/BulletMath.h"
 
 namespace hf {
@@ -23,8 +24,8 @@ enum ProxyFlags : int { DynamicFlag = 1, HasBodyFlag = 2, TriggerFlag = 4 };
 
 struct ColliderData {
     Collider* owner = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // own object when static or a trigger
+    BulletArena::Ptr<btCollisionShape> shape;
+    BulletArena::Ptr<btCollisionObject> object;  // own object when static or a trigger
     Rigidbody* body = nullptr;
     btTransform bodyLocal = btTransform::getIdentity();  // relative to the body's object
     float minExtent = 0;
@@ -32,8 +33,8 @@ struct ColliderData {
 };
 
 struct BodyData {
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
+    BulletArena::Ptr<btCompoundShape> compound;
+    BulletArena::Ptr<btRigidBody> body;
     std::vector<Collider*> shapes;    // compound children, in child order
     std::vector<Collider*> triggers;  // follow the body as objects of their own
     std::vector<Joint*> joints;       // built joints that hold this body
@@ -54,12 +55,14 @@ struct JointData {
     // Frames in each body's centre-of-mass space.
     btTransform frameOwn = btTransform::getIdentity();
     btTransform frameConnected = btTransform::getIdentity();
-    std::unique_ptr<btTypedConstraint> constraint;
-    std::unique_ptr<btGeneric6DofSpring2Constraint> drive;  // built when the drive first switches on
+    BulletArena::Ptr<btTypedConstraint> constraint;
 
     // Places both frames at the joint's anchor with the given basis (object space),
     // the connected one where the current relative pose puts it.
     void SetFrames(const Vec3& anchor, const Quat& basis);
+    // The turn the body still has to make for its rotation relative to the connected
+    // body to become `target`, as a world axis times radians, the short way round.
+    btVector3 TurnToward(const Quat& target) const;
 };
 
 } // namespace hf::physics

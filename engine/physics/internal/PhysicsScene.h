@@ -28,6 +28,8 @@ public:
     PhysicsScene& operator=(const PhysicsScene&) = delete;
 
     btDiscreteDynamicsWorld& Dynamics() { return *_dynamics; }
+    // Where bodies, shapes and constraints of this scene are made.
+    BulletArena& Arena() { return _arena; }
     World& GetWorld() const { return _world; }
     const PhysicsSettings& Settings() const { return _settings; }
     void SetSettings(const PhysicsSettings& settings);
@@ -86,6 +88,7 @@ private:
 
     World& _world;
     PhysicsSettings _settings;
+    BulletArena _arena;  // first in, last out: whatever Bullet holds lives in it
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
@@ -102,6 +105,6 @@ private:
 };
 
 // Builds the Bullet shape of a collider, scaled by its object's scale.
-std::unique_ptr<btCollisionShape> CreateShape(const Collider& collider, float& minExtent);
+BulletArena::Ptr<btCollisionShape> CreateShape(BulletArena& arena, const Collider& collider, float& minExtent);
 
 } // namespace hf::physics

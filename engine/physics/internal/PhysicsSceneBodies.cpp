@@ -37,9 +37,9 @@ void PhysicsScene::WriteObjectPose(const Rigidbody& body, const btTransform& bod
 
 void PhysicsScene::AddBody(Rigidbody& body) {
     auto data = std::make_unique<BodyData>();
-    data->compound = std::make_unique<btCompoundShape>();
+    data->compound = _arena.Make<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, data->compound.get());
-    data->body = std::make_unique<btRigidBody>(info);
+    data->body = _arena.Make<btRigidBody>(info);
     data->body->setUserIndex(BodyProxy);
     data->body->setUserPointer(&body);
     data->body->setWorldTransform(BodyPoseFromObject(body));
@@ -175,7 +175,7 @@ void PhysicsScene::FlushPendingColliders() {
     std::vector<Rigidbody*> changed;
     for (Collider* collider : _pendingColliders) {
         ColliderData& data = *collider->Data();
-        data.shape = CreateShape(*collider, data.minExtent);
+        data.shape = CreateShape(_arena, *collider, data.minExtent);
         Rigidbody* body = NearestBody(*collider);
         AttachCollider(*collider, body);
         if (body && std::find(changed.begin(), changed.end(), body) == changed.end()) changed.push_back(body);
@@ -221,7 +221,7 @@ void PhysicsScene::AttachCollider(Collider& collider, Rigidbody* body) {
 
 void PhysicsScene::AddStandalone(Collider& collider) {
     ColliderData& data = *collider.Data();
-    data.object = std::make_unique<btCollisionObject>();
+    data.object = _arena.Make<btCollisionObject>();
     data.object->setCollisionShape(data.shape.get());
     data.object->setUserIndex(ColliderProxy);
     data.object->setUserPointer(&collider);

@@ -53,7 +53,6 @@ void PhysicsScene::UnbuildJoint(Joint& joint) {
     JointData* data = joint.Data();
     if (!data) return;
     _dynamics->removeConstraint(data->constraint.get());
-    if (data->drive) _dynamics->removeConstraint(data->drive.get());
     std::erase(_drives, &joint);
     data->btBody->activate(true);
     data->btConnected->activate(true);
@@ -67,41 +66,18 @@ void PhysicsScene::UnbuildJointsOf(Rigidbody& body) {
 }
 
 void PhysicsScene::UpdateDrive(Joint& joint) {
-    JointData& data = *joint.Data();
     const DriveRequest& request = joint._drive;
-    if (!data.drive) {
-        btTransform frameOwn(btQuaternion::getIdentity(), data.frameOwn.getOrigin());
-        btTransform frameConnected = data.btConnected->getWorldTransform().inverse() * data.btBody->getWorldTransform() * frameOwn;
-        data.drive = std::make_unique<btGeneric6DofSpring2Constraint>(*data.btConnected, *data.btBody, frameConnected, frameOwn);
-        for (int axis = 0; axis < 6; ++axis) data.drive->setLimit(axis, 1, -1);  // free: the joint itself holds the limb
-        _dynamics->addConstraint(data.drive.get(), true);
-    }
-    btGeneric6DofSpring2Constraint& drive = *data.drive;
-    for (int axis = 0; axis < 3; ++axis) {
-        drive.enableMotor(3 + axis, request.on);
-        drive.setMaxMotorForce(3 + axis, request.maxTorque);
-    }
+    joint.ApplyDrive(*joint.Data(), request);
     const auto listed = std::find(_drives.begin(), _drives.end(), &joint);
     if (request.on && listed == _drives.end()) _drives.push_back(&joint);
     if (!request.on && listed != _drives.end()) _drives.erase(listed);
-    data.btBody->activate();
+    joint.Data()->btBody->activate();
 }
 
 void PhysicsScene::AimDrives() {
     for (Joint* joint : _drives) {
-        JointData& data = *joint->Data();
-        const DriveRequest& request = joint->_drive;
-        // The turn still to make, as a world axis times angle, spread over the drive's
-        // axes; unlike per-axis Euler errors this finds the short way round from any pose.
-        const btQuaternion wanted = data.btConnected->getWorldTransform().getRotation() * ToBt(request.target);
-        btQuaternion error = wanted * data.btBody->getWorldTransform().getRotation().inverse();
-        if (error.getW() < 0) error = -error;
-        const btVector3 turn = error.getAxis() * error.getAngle();
-        btGeneric6DofSpring2Constraint& drive = *data.drive;
-        drive.calculateTransforms();
-        // Bullet's motor velocity is the connected side's turn relative to the limb.
-        for (int axis = 0; axis < 3; ++axis) drive.setTargetVelocity(3 + axis, -request.rate * turn.dot(drive.getAxis(axis)));
-        data.btBody->activate();
+        joint->AimDrive(*joint->Data(), joint->_drive);
+        joint->Data()->btBody->activate();
     }
 }
 

@@ -12,19 +12,19 @@ float Largest(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
 } // namespace
 
-std::unique_ptr<btCollisionShape> CreateShape(const Collider& collider, float& minExtent) {
+BulletArena::Ptr<btCollisionShape> CreateShape(BulletArena& arena, const Collider& collider, float& minExtent) {
     const ColliderShape shape = collider.Shape();
     const Vec3 scale = glm::abs(collider.GetTransform().LossyScale());
     switch (shape.kind) {
     case ColliderShape::Kind::Box: {
         const Vec3 half = glm::max(glm::abs(shape.size) * scale * 0.5f, Vec3(0.001f));
         minExtent = 2 * std::min({half.x, half.y, half.z});
-        return std::make_unique<btBoxShape>(ToBt(half));
+        return arena.Make<btBoxShape>(ToBt(half));
     }
     case ColliderShape::Kind::Sphere: {
         const float radius = std::max(std::abs(shape.radius) * std::max({scale.x, scale.y, scale.z}), 0.001f);
         minExtent = 2 * radius;
-        return std::make_unique<btSphereShape>(radius);
+        return arena.Make<btSphereShape>(radius);
     }
     case ColliderShape::Kind::Capsule: {
         const int axis = std::clamp(shape.direction, 0, 2);
@@ -33,12 +33,12 @@ std::unique_ptr<btCollisionShape> CreateShape(const Collider& collider, float& m
         // Height counts the caps; Bullet wants the distance between their centres.
         const float between = std::max(std::abs(shape.height) * scale[axis] - 2 * radius, 0.0f);
         minExtent = 2 * radius;
-        if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, between);
-        if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, between);
-        return std::make_unique<btCapsuleShape>(radius, between);
+        if (axis == 0) return arena.Make<btCapsuleShapeX>(radius, between);
+        if (axis == 2) return arena.Make<btCapsuleShapeZ>(radius, between);
+        return arena.Make<btCapsuleShape>(radius, between);
     }
     case ColliderShape::Kind::Convex: {
-        auto hull = std::make_unique<btConvexHullShape>();
+        auto hull = arena.Make<btConvexHullShape>();
         Vec3 low(0), high(0);
         for (std::size_t i = 0; i < shape.points.size(); ++i) {
             const Vec3 point = shape.points[i] * scale;
@@ -52,7 +52,7 @@ std::unique_ptr<btCollisionShape> CreateShape(const Collider& collider, float& m
         return hull;
     }
     }
-    return std::make_unique<btSphereShape>(0.001f);
+    return arena.Make<btSphereShape>(0.001f);
 }
 
 } // namespace hf::physics

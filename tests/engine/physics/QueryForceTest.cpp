@@ -185,6 +185,41 @@ INSTANTIATE_TEST_SUITE_P(Joints, JointOpeningTest,
                                            OpeningCase{"LimitAlongTurnedAxis", false, {0, 1, 0}, JointMotion::Limited, {0.3f, 0.5f, 0}, 0.5f}),
                          [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
 
+// A drive turns its body to the target and holds it there, whichever kind of joint holds
+// it: a floating box turning about its own centre, asked for 30 degrees about z.
+class JointDriveTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(JointDriveTest, TurnsTheBodyToItsTargetAndHoldsIt) {
+    World world;
+    Object& anchor = world.CreateObject("Anchor");
+    anchor.GetTransform().SetPosition(Vec3(0, 4, 0));
+    auto& fixed = anchor.AddComponent<Rigidbody>();
+    fixed.SetKinematic(true);
+    Object& box = world.CreateObject("Box");
+    box.GetTransform().SetPosition(Vec3(0, 4, 0));
+    box.AddComponent<BoxCollider>().size = Vec3(0.6f, 0.2f, 0.2f);
+    auto& body = box.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    Joint& joint = GetParam() ? static_cast<Joint&>(box.AddComponent<HingeJoint>()) : box.AddComponent<ConfigurableJoint>();
+    joint.axis = GetParam() ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    joint.SetConnectedBody(&fixed);
+    const Quat target = glm::angleAxis(glm::radians(30.0f), Vec3(0, 0, 1));
+    for (int step = 0; step < 50; ++step) {
+        joint.SetAngularDrive(target, 10, 50);
+        world.Frame(0.02f);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(target) * joint.RelativeRotation())), 1.0f);
+    body.SetAngularVelocity(Vec3(0, 0, -5));
+    for (int step = 0; step < 50; ++step) {
+        joint.SetAngularDrive(target, 10, 50);
+        world.Frame(0.02f);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(target) * joint.RelativeRotation())), 1.0f);  // back after a knock
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, JointDriveTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hinge" : "Configurable"; });
+
 // An object destroyed during a frame stays in the scene until the frame ends, but its
 // body is no longer simulated: it does not fall on, or pull at, what goes on living.
 TEST(Bodies, DestroyedThisFrameLeaveTheSimulationAtOnce) {

@@ -48,14 +48,18 @@ TEST_F(HealthBarTest, FillShowsTheFractionAndOnlyEmptyHidesAfterRealTime) {
     EXPECT_FALSE(canvas->Enabled()) << "0.5 s of real time, not of game time";
 }
 
-TEST_F(HealthBarTest, AResetDoesNotCancelAWaitingHide) {
+TEST_F(HealthBarTest, AResetCancelsEveryHideStillWaiting) {
     bar->UpdateHealthBar(-2, 3, 1.0f);
     RunReal(0.5f);
+    bar->UpdateHealthBar(0, 3, 1.0f);
     bar->UpdateHealthBar(3, 3, 1.0f);
     bar->ResetHealthBar();
     EXPECT_TRUE(canvas->Enabled());
+    RunReal(1.2f);
+    EXPECT_TRUE(canvas->Enabled()) << "a refreshed hero keeps its bar";
+    bar->UpdateHealthBar(0, 3, 0.5f);
     RunReal(0.6f);
-    EXPECT_FALSE(canvas->Enabled());
+    EXPECT_FALSE(canvas->Enabled()) << "a hide after the reset still works";
 }
 
 TEST_F(HealthBarTest, FaceTurnsTowardTheCamera) {

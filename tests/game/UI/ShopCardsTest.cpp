@@ -79,8 +79,7 @@ TEST_F(ShopCardsTest, BuyingTakesThePriceOnlyWhenTheWalletCoversIt) {
     };
     for (const Case c : {Case{299, false, 299}, Case{300, true, 0}}) {
         SCOPED_TRACE(c.wallet);
-        world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        NewRun();
         Boot([&] {
             GameValues::SetCurrentLevel(2);  // the battle axe is for sale from level 2 on
             GameValues::AddCurrency(c.wallet - GameValues::GetCurrency());

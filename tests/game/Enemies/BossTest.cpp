@@ -1,0 +1,174 @@
+#include "game/Enemies/Boss.h"
+
+#include <gtest/gtest.h>
+
+#include "game/Enemies/BossJointController.h"
+#include "game/Enemies/BossSword.h"
+#include "game/Enemies/DetachArmorPart.h"
+#include "game/GameValues.h"
+#include "game/Managers/LevelManager.h"
+#include "support/PropsFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hf::game::test {
+namespace {
+
+// The shipped boss standing in a level of its own, with the sword and a hero to hit it.
+class BossTest : public PropsFixture {
+protected:
+    void SetUp() override {
+        PropsFixture::SetUp();
+        SpawnBoss();
+    }
+    // A fresh level with a fresh boss; the old ones go.
+    void SpawnBoss() {
+        if (level) world->Destroy(*level);
+        GameValues::ResetLevelValues();
+        world->GetTime().timeScale = 1;
+        level = &world->CreateObject("Level");
+        looseParts = &world->CreateObject("LooseParts", level);
+        LevelManager& manager = level->AddComponent<LevelManager>();
+        manager.disconnectedParts = looseParts;
+        Object& root = world->Instantiate(*world->GetSystem<Assets>().Load<Template>("templates/enemies/Boss.json"), level);
+        boss = root.GetComponent<Boss>();
+        manager.enemies.push_back(boss);
+        world->Frame(FrameSeconds);
+    }
+    void TearDown() override {
+        SwordController::GodMode = false;
+        PropsFixture::TearDown();
+    }
+
+    BossJointController& Joint(const char* name) const { return *boss->GetObject().FindChild(name)->GetComponent<BossJointController>(); }
+    DetachArmorPart& Armour(const char* limb, const char* piece) const {
+        return *boss->GetObject().FindChild(std::string(limb) + "/" + piece)->GetComponent<DetachArmorPart>();
+    }
+    // Sets the boss's health (a negative damage heals) without any tally, then waits out the hit gate.
+    void SetHealth(int health) {
+        boss->Damage(boss->Health() - health);
+        RunReal(0.6f);
+    }
+
+    Object* level = nullptr;
+    Object* looseParts = nullptr;
+    Boss* boss = nullptr;
+};
+
+TEST_F(BossTest, TheSwordOpensAJointOnlyHalfARealSecondAfterItsArmourCameOff) {
+    BossJointController& spine = Joint("Spine");
+    DetachArmorPart& breastplate = Armour("Spine", "Breastplate");
+    const int health = boss->Health();
+    const int bloodBefore = LiveRoots("Blood");
+    Touch(spine, SwordObject());
+    EXPECT_EQ(boss->Health(), health) << "armour on: the sword does nothing here";
+    EXPECT_EQ(LiveRoots("Blood"), bloodBefore);
+    EXPECT_EQ(world->GetTime().timeScale, 1) << "no slow motion either";
+
+    Touch(breastplate, SwordObject());
+    ASSERT_TRUE(breastplate.KnockedOff());
+    EXPECT_EQ(breastplate.GetObject().Parent(), looseParts);
+    EXPECT_NE(breastplate.GetObject().GetComponent<Rigidbody>(), nullptr);
+    world->GetTime().timeScale = 0.2f;  // the delay runs on real time
+    RunReal(0.4f);
+    Touch(spine, SwordObject());
+    EXPECT_EQ(boss->Health(), health) << "within 0.5 s of real time the joint stays shut";
+    RunReal(0.14f);
+    Touch(spine, SwordObject());
+    EXPECT_EQ(boss->Health(), health - 1);
+    EXPECT_TRUE(spine.IsCut()) << "every accepted hit cuts the joint it lands on";
+    EXPECT_EQ(LiveRoots("Blood"), bloodBefore + 1);
+    EXPECT_FLOAT_EQ(world->GetTime().timeScale, 0.2f);
+
+    RunReal(3.0f);  // past slow motion and the hit gate
+    Touch(spine, SwordObject());
+    EXPECT_EQ(boss->Health(), health - 1) << "a cut limb no longer hurts its boss";
+}
+
+TEST_F(BossTest, OnePieceOfABossComesOffAtATimeAndLandsWithOneSound) {
+    DetachArmorPart& left = Armour("UpperArmL", "PauldronL");
+    DetachArmorPart& right = Armour("UpperArmR", "PauldronR");
+    Touch(left, SwordObject());
+    Touch(right, SwordObject());
+    EXPECT_TRUE(left.KnockedOff());
+    EXPECT_FALSE(right.KnockedOff()) << "a second piece in the same instant stays on";
+    RunReal(0.4f);
+    Touch(right, SwordObject());
+    EXPECT_FALSE(right.KnockedOff());
+    RunReal(0.2f);
+    Touch(right, SwordObject());
+    EXPECT_TRUE(right.KnockedOff());
+
+    NewPlays();
+    Object& wall = world->CreateObject("Wall");
+    wall.SetLayer(11);
+    Object& ground = world->CreateObject("Ground");
+    ground.SetLayer(7);
+    Touch(left, wall);
+    EXPECT_TRUE(NewPlays().empty()) << "only the ground layers sound";
+    Touch(left, ground);
+    Touch(left, ground);
+    const auto played = NewPlays();
+    ASSERT_EQ(played.size(), 1u) << "only the first landing sounds";
+    EXPECT_NE(played[0].find("ArmorLand"), std::string::npos);
+}
+
+// Head hits deal 1 (20 in god mode); the head comes off, and one head shot is counted,
+// only when that leaves the boss below zero. A boss kill counts as a boss only.
+TEST_F(BossTest, HeadHitsAndKillsCountInTheBossTallies) {
+    struct Case {
+        const char* name;
+        int health;
+        bool godMode;
+        bool dies;
+        bool headOff;
+    };
+    const Case cases[] = {
+        {"3 health: one point", 3, false, false, false},
+        {"1 health: dies with its head on", 1, false, true, false},
+        {"god mode, 19: dies headless", 19, true, true, true},
+        {"god mode, exactly 20: dies with its head on", 20, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwordController::GodMode = false;
+        SpawnBoss();
+        SetHealth(c.health);
+        SwordController::GodMode = c.godMode;
+        BossJointController& head = Joint("Head");
+        head.armorDetached = true;
+        Touch(head, SwordObject());
+        EXPECT_EQ(boss->isDead, c.dies);
+        EXPECT_EQ(head.IsCut(), c.headOff);
+        EXPECT_EQ(GameValues::headshots, c.headOff ? 1 : 0) << "one head shot, not two";
+        EXPECT_EQ(GameValues::headShotReward, c.headOff ? 5 : 0);
+        EXPECT_EQ(GameValues::bosses, c.dies ? 1 : 0);
+        EXPECT_EQ(GameValues::bossesReward, c.dies ? 50 : 0);
+        EXPECT_EQ(GameValues::kills, 0) << "a boss is no regular kill";
+        EXPECT_EQ(GameValues::softCurrency, 0);
+        if (!c.dies) {
+            EXPECT_EQ(boss->Health(), c.health - 1);
+        }
+    }
+}
+
+TEST_F(BossTest, TheInstantKillLayerHurtsThroughArmourAndTheBossSwordOnlyWhileTheBossLives) {
+    Player& hero = Hero();
+    BossSword& sword = *boss->GetObject().FindChild("LowerArmR/BossSword")->GetComponent<BossSword>();
+    Touch(sword, *heroPart);
+    EXPECT_EQ(hero.health, 2);
+
+    Object& lava = world->CreateObject("Lava");
+    lava.SetLayer(10);
+    Touch(Joint("LowerLegL"), lava);  // armoured, and no hit for over 0.5 s
+    EXPECT_TRUE(boss->isDead) << "50 damage, armour or not";
+    EXPECT_EQ(GameValues::bosses, 1);
+
+    RunReal(1.1f);
+    Touch(sword, *heroPart);
+    EXPECT_EQ(hero.health, 2) << "a dead boss's sword is harmless";
+}
+
+} // namespace
+} // namespace hf::game::test
