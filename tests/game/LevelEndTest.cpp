@@ -209,6 +209,10 @@ TEST_F(LevelEndTest, TheRateUsLevelsAskForARatingOnlyOnlineAndNotYetRated) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stored level " + std::to_string(c.storedLevel));
         TearDown();
+        // A world of its own for each case: boot scenes stacked in one world would put
+        // every hero, sword and level of the earlier cases in this one's way.
+        world = std::make_unique<World>();
+        Install(std::make_unique<FakePreferences>());
         SetUp();
         world->GetSystem<Platform>().SetNetworkReachability(c.online ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                      : NetworkReachability::NotReachable);

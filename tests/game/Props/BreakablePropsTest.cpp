@@ -51,6 +51,7 @@ protected:
 
 TEST_F(BreakablePropsTest, TheHerosBodyOrTheSwordShattersGlassAndNothingElse) {
     for (Object* breaker : {heroPart, &SwordObject()}) {
+        NewPlays();  // the last pane's shards may still clink against the hero
         GlassWall& wall = MakeGlass();
         Touch(wall, *stranger);
         EXPECT_FALSE(Shattered(wall)) << "a stranger leaves the pane whole";
