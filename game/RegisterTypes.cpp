@@ -56,6 +56,9 @@
 #include "game/Settings/GlobalSettings.h"
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
+#include "game/UI/Arrows.h"
+#include "game/UI/DirectionalArrows.h"
+#include "game/UI/DirectionalArrowsKey.h"
 #include "game/UI/FailScreen.h"
 #include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
@@ -86,6 +89,7 @@ namespace hf::game {
 void RegisterGameTypes() {
     ComponentRegistry::Register<AdsController>("AdsController");
     ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<Arrows>("Arrows");
     ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
@@ -99,6 +103,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
     ComponentRegistry::Register<DetachArmorPart>("DetachArmorPart");
+    ComponentRegistry::Register<DirectionalArrows>("DirectionalArrows");
+    ComponentRegistry::Register<DirectionalArrowsKey>("DirectionalArrowsKey");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
