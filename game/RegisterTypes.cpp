@@ -66,6 +66,7 @@
 #include "game/UI/NoThanksButtonFade.h"
 #include "game/UI/PopUpScreen.h"
 #include "game/UI/RateUsScreen.h"
+#include "game/UI/SettingsPanel.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
 #include "game/UI/StarButton.h"
@@ -136,6 +137,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
     ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
+    ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
     ComponentRegistry::Register<SocialSdkInitialize>("SocialSdkInitialize");
     ComponentRegistry::Register<SoftCurrency>("SoftCurrency");
