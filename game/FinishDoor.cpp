@@ -40,9 +40,9 @@ void FinishDoor::DescribeFields(Binder<FinishDoor>& binder) {
         .Field("confetti", &FinishDoor::confetti);
 }
 
-void FinishDoor::OnEnable() { GameEvents::FinishAfterPopUp.Subscribe(this, &FinishDoor::Finish); }
+void FinishDoor::OnEnable() { _subscriptions.Add(GameEvents::FinishAfterPopUp, this, &FinishDoor::Finish); }
 
-void FinishDoor::OnDisable() { GameEvents::FinishAfterPopUp.Unsubscribe(this, &FinishDoor::Finish); }
+void FinishDoor::OnDisable() { _subscriptions.Clear(); }
 
 void FinishDoor::OnTriggerEnter(Collider& other) {
     if (finished) return;

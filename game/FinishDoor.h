@@ -8,6 +8,7 @@
 // once when the offer's answer already finished the level).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf {
 class Animator;
@@ -50,6 +51,7 @@ private:
     bool finished = false;
     float timer = 0;
     int levelCount = 0;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

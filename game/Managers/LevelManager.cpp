@@ -20,14 +20,11 @@ void LevelManager::DescribeFields(Binder<LevelManager>& binder) {
 }
 
 void LevelManager::OnEnable() {
-    GameEvents::StartGame.Subscribe(this, &LevelManager::SetPositions);
-    GameEvents::StartGame.Subscribe(this, &LevelManager::SetFloatingKeyPosition);
+    _subscriptions.Add(GameEvents::StartGame, this, &LevelManager::SetPositions);
+    _subscriptions.Add(GameEvents::StartGame, this, &LevelManager::SetFloatingKeyPosition);
 }
 
-void LevelManager::OnDisable() {
-    GameEvents::StartGame.Unsubscribe(this, &LevelManager::SetPositions);
-    GameEvents::StartGame.Unsubscribe(this, &LevelManager::SetFloatingKeyPosition);
-}
+void LevelManager::OnDisable() { _subscriptions.Clear(); }
 
 void LevelManager::Update() { SetPositions(); }
 

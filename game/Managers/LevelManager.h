@@ -8,6 +8,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace hf::game {
 
@@ -42,6 +43,7 @@ private:
     void SetFloatingKeyPosition();
 
     Ref<FinishDoor> finishDoor;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -42,6 +42,13 @@ protected:
         Frames(1);
     }
 
+    // A new world over an empty record and fresh fakes, not booted yet.
+    void NewRun() {
+        world = std::make_unique<World>();
+        Install(std::make_unique<FakePreferences>());
+        InstallServices();
+    }
+
     // The next run over the same saved data: the old one quits (and saves) first.
     void RelaunchGame() {
         world->SendApplicationQuit();

@@ -1,0 +1,96 @@
+// The wallet counter of the shipped interface: the one place the wallet changes.
+#include <gtest/gtest.h>
+
+#include "game/GameEvents.h"
+#include "game/UI/SoftCurrency.h"
+#include "support/ShippedGameFixture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
+
+namespace hf::game::test {
+namespace {
+
+class SoftCurrencyTest : public ShippedGameFixture {
+protected:
+    void SetUp() override { Boot([] { GameValues::AddCurrency(250 - GameValues::GetCurrency()); }); }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) world->Frame(0.0625f);
+    }
+    Label& Amount() const { return *Find("UI/HudCanvas/SoftCurrency/Amount").GetComponent<Label>(); }
+};
+
+TEST_F(SoftCurrencyTest, StartsOnTheSavedWallet) { EXPECT_EQ(Amount().text, "250"); }
+
+// The factor is the elapsed game time itself: the target is reached after 1 s, halves
+// going to the even neighbour. Frames of 1/16 s keep the sums exact.
+TEST_F(SoftCurrencyTest, CountsToTheNewBalanceInOneSecondOfGameTime) {
+    GameEvents::DecreaseSoftCurrency.Raise(250);
+    EXPECT_EQ(GameValues::GetCurrency(), 0);
+    EXPECT_EQ(Amount().text, "250");  // the first step shows the old balance
+    Seconds(2.1f);
+    struct Case {
+        int change;
+        const char* halfway;  // after 0.5 s: 2.5 and 7.5 go to the even 2 and 8
+    };
+    for (const Case c : {Case{5, "2"}, Case{5, "8"}}) {
+        const int start = GameValues::GetCurrency();
+        Steps(1);
+        GameEvents::AddSoftCurrency.Raise(c.change);
+        EXPECT_EQ(GameValues::GetCurrency(), start + c.change);
+        Steps(8);
+        EXPECT_EQ(Amount().text, c.halfway);
+        Steps(8);
+        EXPECT_EQ(Amount().text, std::to_string(start + c.change));
+        Steps(20);
+        EXPECT_EQ(Amount().text, std::to_string(start + c.change));
+    }
+}
+
+TEST_F(SoftCurrencyTest, SlowMotionStretchesTheCount) {
+    world->GetTime().timeScale = 0.25f;
+    Steps(1);
+    GameEvents::DecreaseSoftCurrency.Raise(200);
+    Steps(8);  // half a second of real time: 1/8 s of game time
+    EXPECT_EQ(Amount().text, "225");
+    Steps(24);
+    EXPECT_EQ(Amount().text, "150");
+    world->GetTime().timeScale = 1;
+}
+
+TEST_F(SoftCurrencyTest, AChangeDuringACountStartsOverFromTheStoreBalance) {
+    GameEvents::AddSoftCurrency.Raise(1000);
+    Seconds(0.5f);
+    GameEvents::AddSoftCurrency.Raise(1000);
+    EXPECT_EQ(Amount().text, "1250");  // the store already holds the first grant
+    Seconds(2.1f);
+    EXPECT_EQ(Amount().text, "2250");
+    EXPECT_EQ(GameValues::GetCurrency(), 2250);
+}
+
+TEST_F(SoftCurrencyTest, TheFontIsOutlinedDuringPlayAndPlainAfterAnEndWithoutDisturbingTheCount) {
+    SoftCurrency& counter = *SoftCurrency::Instance();
+    GameEvents::AddSoftCurrency.Raise(100);
+    Seconds(0.5f);
+    GameEvents::StartGame.Raise();
+    EXPECT_EQ(Amount().font, counter.withOutline);
+    for (Event<>* end : {&GameEvents::Win, &GameEvents::Fail}) {
+        GameEvents::StartGame.Raise();
+        end->Raise();
+        EXPECT_EQ(Amount().font, counter.withoutOutline);
+    }
+    GameEvents::RefreshLevel.Raise();
+    EXPECT_EQ(Amount().font, counter.withOutline);
+    Seconds(0.6f);
+    EXPECT_EQ(Amount().text, "350");
+}
+
+TEST_F(SoftCurrencyTest, AChangeWhileTheCounterIsDisabledReachesNeitherLabelNorWallet) {
+    SoftCurrency::Instance()->SetEnabled(false);
+    GameEvents::AddSoftCurrency.Raise(1000);
+    Seconds(1.1f);
+    EXPECT_EQ(GameValues::GetCurrency(), 250);
+    EXPECT_EQ(Amount().text, "250");
+}
+
+} // namespace
+} // namespace hf::game::test

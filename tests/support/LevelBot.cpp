@@ -1,0 +1,210 @@
+#include "support/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Player/CollisionDetection.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/BaseEnemy.h"
+#include "game/Enemies/JointController.h"
+#include "game/Finish.h"
+#include "game/FinishDoor.h"
+#include "game/Managers/GameManager.h"
+#include "game/Managers/LevelManager.h"
+#include "game/Player/Player.h"
+#include "game/Player/SwordController.h"
+#include "game/Props/FloatingKey.h"
+
+namespace hf::test {
+namespace {
+
+using game::BaseEnemy;
+using game::JointController;
+
+// Script pixels: the press sits mid-screen, the drag a full joystick radius beyond it.
+const Vec2 PressAt{562, 1218};
+constexpr float DragReach = 320;
+constexpr float NoProgressSeconds = 1.2f;
+constexpr int DropFrames = 30;
+constexpr float DetourSeconds = 1.4f;
+constexpr float EdgeMargin = 1.2f;    // metres beyond a platform's edge to pass it by
+constexpr float KeyHeadroom = 1.0f;   // blade centre above the key
+constexpr float DoorHeadroom = 2.6f;  // blade centre above the door's foot
+constexpr float GentleRange = 2.5f;   // metres within which the approach slows down
+constexpr float Braking = 0.3f;       // seconds of the sword's velocity taken off the aim
+
+Vec3 BladeCentre(const game::SwordController& sword) {
+    const Object* blade = sword.GetObject().FindChild("Blade");
+    return blade ? blade->GetTransform().Position() : sword.GetTransform().Position();
+}
+
+// The enemy's head while it is on, else any limb not yet cut, else its first body.
+Vec3 AimPoint(const BaseEnemy& enemy) {
+    std::vector<JointController*> limbs;
+    enemy.GetObject().GetComponentsInChildren(limbs);
+    const JointController* best = nullptr;
+    for (const JointController* limb : limbs)
+        if (!limb->IsCut() && limb->Body() && (!best || limb->IsHead())) best = limb;
+    if (best) return best->Body()->Position();
+    return enemy.Bodies().empty() || !enemy.Bodies().front() ? enemy.GetTransform().Position()
+                                                              : enemy.Bodies().front()->Position();
+}
+
+// A point beside the first platform on the straight way from `from` to `to`, at the
+// height of whichever end lies on its far side, or `to` itself when the way is clear.
+Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
+    const float length = glm::length(to - from);
+    for (float along = 0.3f; along < length; along += 0.3f) {
+        Collider* hits[1];
+        const Vec3 at = from + (to - from) * (along / length);
+        if (physics.OverlapSphere(at, 0.3f, hits, 1, 1u << game::CollisionDetection::PlatformLayer) == 0) continue;
+        const auto* box = dynamic_cast<const BoxCollider*>(hits[0]);
+        if (!box) return to;
+        const Vec3 centre = box->WorldCenter();
+        const Vec3 half = box->size * box->GetTransform().LossyScale() * 0.5f;
+        const float edge = to.x > centre.x ? centre.x + half.x + EdgeMargin : centre.x - half.x - EdgeMargin;
+        const float height = from.y > centre.y ? std::max(from.y, centre.y + half.y + 1) : std::min(from.y, centre.y - half.y - 1);
+        return Vec3(edge, height, 0);
+    }
+    return to;
+}
+
+// The door has let the hero through, or the finish line has been crossed.
+bool Finished(const Object& level) {
+    const game::FinishDoor* door = level.GetComponentInChildren<game::FinishDoor>();
+    const game::Finish* line = level.GetComponentInChildren<game::Finish>();
+    return (door && door->Finished()) || (line && line->Finished());
+}
+
+} // namespace
+
+bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
+    const Ref<game::GameManager> manager = game::GameManager::Instance();
+    const game::SwordController* sword = game::SwordController::Instance();
+    const game::Player* hero = game::CharacterCreator::Current();
+    if (!manager || !manager->_levelObject || !sword || !hero) return false;
+    const game::LevelManager* level = manager->_levelObject->GetComponent<game::LevelManager>();
+    if (!level || Finished(*manager->_levelObject)) return false;
+    // The nearest living enemy first.
+    const BaseEnemy* target = nullptr;
+    float nearest = 1e9f;
+    const Vec3 blade = BladeCentre(*sword);
+    for (const Ref<BaseEnemy>& enemy : level->enemies) {
+        if (!enemy || enemy->isDead) continue;
+        const float distance = glm::length(AimPoint(*enemy) - blade);
+        if (distance < nearest) nearest = distance, target = enemy.Get();
+    }
+    _gentle = false;
+    if (target) {
+        _goal = "enemy " + target->GetObject().Name();
+        from = blade;
+        to = AimPoint(*target);
+        return true;
+    }
+    // The hero hangs below the hilt: the blade goes to just above where the body should pass.
+    from = blade;
+    _gentle = true;
+    if (level->floatingKey) {
+        _goal = "key";
+        to = level->floatingKey->GetTransform().Position() + Vec3(0, KeyHeadroom, 0);
+        return true;
+    }
+    if (!level->finishPosition) return false;
+    _goal = "door";
+    to = level->finishPosition->GetTransform().Position() + Vec3(0, DoorHeadroom, 0);
+    return true;
+}
+
+void LevelBot::Post(UiSystem& ui, const Time& time, PointerPhase phase, const Vec2& scriptPosition) {
+    _events.push_back({time.time, phase, scriptPosition, {}, 0});
+    const Vec2 scale = ui.ScreenSize() / Vec2(InputScript::ScreenWidth, InputScript::ScreenHeight);
+    ui.PostPointer(phase, scriptPosition * scale);
+}
+
+void LevelBot::Poll(UiSystem& ui, const Time& time) {
+    Vec3 from, to;
+    if (!NextGoal(from, to)) {
+        if (_down) Post(ui, time, PointerPhase::Up, PressAt);
+        _down = false;
+        return;
+    }
+    const game::SwordController& sword = *game::SwordController::Instance();
+    // A blade stuck in a wall or ceiling ends the flight: lift and press again.
+    if (sword.collided && !sword.collidedWithCube) {
+        if (_stuckSince < 0) _stuckSince = time.time;
+    } else {
+        _stuckSince = -1;
+    }
+    if (_down && _stuckSince >= 0 && time.time - _stuckSince > 0.05f) {
+        Post(ui, time, PointerPhase::Up, PressAt);
+        _down = false;
+        _upFrames = 0;
+        return;
+    }
+    if (!_down) {
+        if (++_upFrames < _upFramesWanted) return;
+        _upFramesWanted = 2;
+        Post(ui, time, PointerPhase::Down, PressAt);
+        _down = true;
+        _lastDrag = PressAt;
+        _lastFrom = from;
+        _lastProgressTime = time.time;
+        return;
+    }
+    // Stuck behind something: back away and climb for a moment; stuck again right
+    // after that, let go for half a second so the hero drops free.
+    if (glm::length(from - _lastFrom) > 0.5f) {
+        _lastFrom = from;
+        _lastProgressTime = time.time;
+        _stalls = 0;
+    } else if (time.time - _lastProgressTime > NoProgressSeconds) {
+        _lastProgressTime = time.time;
+        if (++_stalls % 2 == 0) {
+            Post(ui, time, PointerPhase::Up, _lastDrag);
+            _down = false;
+            _upFrames = 0;
+            _upFramesWanted = DropFrames;
+            return;
+        }
+        _detourUntil = time.time + DetourSeconds;
+    }
+    if (_trace && time.frameCount % 30 == 0)
+        std::printf("t=%.2f goal=%s from=(%.2f, %.2f) to=(%.2f, %.2f) active=%d stuck=%d\n", time.time, _goal.c_str(), from.x,
+                    from.y, to.x, to.y, sword.active, sword.collided);
+    to = AroundPlatforms(sword.GetWorld().GetSystem<PhysicsWorld>(), from, to);
+    Vec2 direction = Vec2(to - from);
+    float reach = 1;
+    if (_gentle) {
+        // Arrive rather than orbit: aim less far, minus the way the sword already goes.
+        direction -= Vec2(sword.Rb().Velocity()) * Braking;
+        reach = std::clamp(glm::length(direction) / GentleRange, 0.15f, 1.0f);
+    }
+    // A detour backs away sideways first (out from under a ledge), then climbs.
+    if (time.time < _detourUntil) {
+        const float away = direction.x > 0 ? -1.0f : 1.0f;
+        direction = _detourUntil - time.time > DetourSeconds / 2 ? Vec2(away, 0.1f) : Vec2(0.2f * away, 1);
+        reach = 1;
+    }
+    if (glm::length(direction) < 1e-3f) direction = Vec2(0, 1);
+    const Vec2 drag = glm::round(PressAt + glm::normalize(direction) * DragReach * reach);
+    if (drag == _lastDrag) return;  // the finger rests: nothing to post
+    _lastDrag = drag;
+    Post(ui, time, PointerPhase::Drag, drag);
+}
+
+std::string LevelBot::Script(const std::vector<std::string>& comments) const {
+    std::string text;
+    for (const std::string& comment : comments) text += "# " + comment + "\n";
+    for (const ScriptedPointer& event : _events) text += InputScript::FormatLine(event) + "\n";
+    return text;
+}
+
+} // namespace hf::test

@@ -1,0 +1,37 @@
+#pragma once
+// One level played headless in-process from a fresh record positioned at that level,
+// as `hiltfall --headless --level N --seed S [--input FILE]` would, either by a given
+// input script or by the LevelBot; it stops a second after the level is won or at
+// the time limit, quits through the normal quit path, and reports what the data
+// folder then holds.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hf::test {
+
+struct LevelRunResult {
+    bool winRaised = false;          // the win screen was called up
+    bool reportedWin = false;        // analytics.jsonl holds level_finish with result Win
+    std::string finishLevelName;     // its level_name
+    std::optional<int> storedLevel;  // currentLevel of the saved record (0-based)
+    int frames = 0;
+    std::string script;              // the bot's events, when the bot played
+};
+
+struct LevelRunOptions {
+    int level = 1;
+    unsigned seed = 1;
+    std::filesystem::path dataDir;   // must not hold a record yet
+    std::filesystem::path inputScript;  // empty: the LevelBot plays
+    float maxSeconds = 240;          // real seconds of play at most
+};
+
+LevelRunResult RunLevel(const LevelRunOptions& options);
+// The number of levels in the shipped level list.
+int ShippedLevelCount();
+// content/replays/levelNN.txt of the source tree.
+std::filesystem::path ShippedReplay(int level);
+
+} // namespace hf::test
