@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -27,61 +28,65 @@ CommandLine::Environment WithProcessDefault(const CommandLine::Environment& envi
 
 const std::vector<CommandLine::Option>& CommandLine::Options() {
     static const std::vector<Option> options = {
-        {"--headless", false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
-        {"--check", false, [](AppOptions& o, const std::string&) { o.check = true; return std::string(); }},
-        {"--frames", true,
+        {"--help", nullptr, "print this help and quit",
+         [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }},
+        {"--headless", nullptr, "run without a window: N frames (default 600) of 1/60 s, then quit",
+         [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--check", nullptr, "load every scene, template, level and configuration of the content, report each fault, quit",
+         [](AppOptions& o, const std::string&) { o.check = true; return std::string(); }},
+        {"--frames", "N", "frames to play (headless default 600, a screenshot 60)",
          [](AppOptions& o, const std::string& value) {
              auto frames = ParseInteger<int>(value, 0, std::numeric_limits<int>::max());
              if (!frames) return "--frames needs a whole number of frames (0 or more), got '" + value + "'";
              o.frames = *frames;
              return std::string();
          }},
-        {"--seed", true,
+        {"--seed", "N", "random seed, for a repeatable run",
          [](AppOptions& o, const std::string& value) {
              auto seed = ParseInteger<std::uint32_t>(value, 0, std::numeric_limits<std::uint32_t>::max());
              if (!seed) return "--seed needs a whole number from 0 to 4294967295, got '" + value + "'";
              o.seed = *seed;
              return std::string();
          }},
-        {"--data-dir", true,
+        {"--data-dir", "DIR", "where progress is saved (default $XDG_DATA_HOME/hiltfall or ~/.local/share/hiltfall)",
          [](AppOptions& o, const std::string& value) {
              if (value.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = value;
              return std::string();
          }},
-        {"--input", true,
+        {"--input", "FILE", "play timed pointer events: \"<seconds> down|drag|up <x> <y>\" a line",
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_regular_file(value)) return "--input needs an existing input file, got '" + value + "'";
              o.inputScript = value;
              return std::string();
          }},
-        {"--screenshot", true,
+        {"--screenshot", "FILE", "render the frames in a window, write a PNG of the last and quit",
          [](AppOptions& o, const std::string& value) {
              if (value.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = value;
              return std::string();
          }},
-        {"--record", true,
+        {"--record", "FILE", "write the pointer events of a window you play in as an --input file",
          [](AppOptions& o, const std::string& value) {
              if (value.empty()) return std::string("--record needs a file name");
              o.recordFile = value;
              return std::string();
          }},
-        {"--level", true,
+        {"--level", "N", "start a fresh record at level N",
          [](AppOptions& o, const std::string& value) {
              auto level = ParseInteger<int>(value, 1, 9999);
              if (!level) return "--level needs a level number from 1 to 9999, got '" + value + "'";
              o.startLevel = *level;
              return std::string();
          }},
-        {"--network", true,
+        {"--network", "KIND", "network reachability: none, carrier or local (default local; also HILTFALL_NETWORK)",
          [](AppOptions& o, const std::string& value) {
              auto network = ParseNetworkReachability(value);
              if (!network) return "--network needs none, carrier or local, got '" + value + "'";
              o.network = *network;
              return std::string();
          }},
-        {"--content", true,
+        {"--content", "DIR", "read the content from DIR instead of the installed content",
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_directory(value)) return "--content needs an existing folder, got '" + value + "'";
              o.contentDir = value;
@@ -112,7 +117,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             return result;
         }
         std::string value;
-        if (option->takesValue) {
+        if (option->value) {
             if (i + 1 >= arguments.size()) {
                 result.error = std::string(option->name) + " needs a value";
                 return result;
@@ -120,7 +125,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             value = arguments[++i];
         }
         result.error = option->apply(result.options, value);
-        if (!result.error.empty()) return result;
+        if (!result.error.empty() || result.options.help) return result;
     }
     if (result.options.headless && !result.options.screenshot.empty()) {
         result.error = "--screenshot draws in a window and cannot be combined with --headless";
@@ -132,6 +137,22 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     }
     if (result.options.dataDir.empty()) result.options.dataDir = DefaultDataDir(environment);
     return result;
+}
+
+std::string CommandLine::Usage() {
+    std::string usage = "Usage: hiltfall [options]\n"
+                        "Plays Hiltfall in a window (the mouse is the finger, F1 opens the developer panel).\n\n"
+                        "Options:\n";
+    std::size_t width = 0;
+    const auto synopsis = [](const Option& option) {
+        return std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+    };
+    for (const Option& option : Options()) width = std::max(width, synopsis(option).size());
+    for (const Option& option : Options()) {
+        const std::string left = synopsis(option);
+        usage += "  " + left + std::string(width - left.size() + 2, ' ') + option.help + "\n";
+    }
+    return usage + "\nExit codes: 0 done, 1 missing or invalid content, 2 a bad command line.\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir(const Environment& environment) {

@@ -24,7 +24,10 @@ public:
 
     static constexpr const char* NetworkSetting = "HILTFALL_NETWORK";
 
+    // --help stops the reading: the options after it are not looked at.
     static Result Parse(const std::vector<std::string>& arguments, const Environment& environment = {});
+    // What --help prints: a line per option of the table Parse reads.
+    static std::string Usage();
 
     // $XDG_DATA_HOME/hiltfall when that is an absolute path, else $HOME/.local/share/hiltfall;
     // empty when neither is known.
@@ -35,7 +38,8 @@ private:
     using Apply = std::function<std::string(AppOptions&, const std::string& value)>;
     struct Option {
         const char* name;
-        bool takesValue;
+        const char* value;  // the value's name in the usage; null for a switch
+        const char* help;
         Apply apply;
     };
     static const std::vector<Option>& Options();

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::cerr << "hiltfall: " << parsed.error << '\n';
         return 2;
     }
+    if (parsed.options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
     if (parsed.options.check) return ContentCheck::Run(parsed.options.contentDir, std::cout, std::cerr);
     if (parsed.options.headless) return HeadlessRunner::Run(parsed.options, std::cerr);
     return DesktopRunner::Run(parsed.options, std::cerr);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Renders the game's boot screen under a virtual display and checks the picture:
 # window size, a scene with several colours in the 3D area, text in the title area.
-# Run from the repository root after building (build/app/hiltfall, build/tests/check_screenshot).
+# Run after building (BUILD, default build: $BUILD/app/hiltfall, $BUILD/tests/check_screenshot).
+# The picture is written under the build folder (OUT, default $BUILD/screenshot.png).
 # Extra arguments go to the game (for example --content DIR or --input FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
-OUT=${OUT:-out.png}
+OUT=${OUT:-$BUILD/screenshot.png}
 rm -f "$OUT"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

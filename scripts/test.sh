@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, then runs what CI runs (.ci/run):
+#  1. the Release build a user or a packager gets (build/release, warnings not errors)
+#     and every test on it;
+#  2. the developer checks (build/dev): a Debug build with warnings as errors and the
+#     address and undefined-behaviour sanitizers, and every test on it;
+#  3. the first frames on a virtual display: the lobby over the first level.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Under a virtual display, so the window and screenshot tests run too.
-xvfb-run -a -s "-screen 0 1280x2800x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
-# The first frames on a virtual display: the lobby over the first level.
-OUT=build/screenshot.png scripts/check-screenshot.sh
+display=(xvfb-run -a -s "-screen 0 1280x2800x24")
+
+for preset in release dev; do
+  cmake --preset "$preset" "${launcher[@]}" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  "${display[@]}" ctest --preset "$preset" -j "$jobs"
+done
+
+BUILD=build/release scripts/check-screenshot.sh

@@ -23,7 +23,23 @@ bool Assets::LeavesRoot(const std::string& path) {
     return normalised.empty() || normalised.is_absolute() || normalised.has_root_name() || *normalised.begin() == "..";
 }
 
-Assets::Assets(World& world) : _world(world), _root(HILTFALL_CONTENT_DIR) {}
+Assets::Assets(World& world) : _world(world), _root(DefaultRoot()) {}
+
+// An installed game keeps its content at a fixed place relative to the executable
+// (HILTFALL_INSTALLED_CONTENT, from the install layout); a build tree has none there
+// and reads the source tree's content instead.
+std::filesystem::path Assets::DefaultRoot() {
+    static const std::filesystem::path root = [] {
+        std::error_code error;
+        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error) {
+            const std::filesystem::path installed = executable.parent_path() / HILTFALL_INSTALLED_CONTENT;
+            if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+        }
+        return std::filesystem::path(HILTFALL_SOURCE_CONTENT);
+    }();
+    return root;
+}
 
 void Assets::SetRoot(std::filesystem::path root) {
     _root = std::move(root);

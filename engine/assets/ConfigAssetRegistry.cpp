@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/assets/ContentErrors.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/BindContext.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/BindContext.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {

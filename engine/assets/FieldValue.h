@@ -16,7 +16,7 @@ class Assets;
 
 class FieldValue {
 public:
-    // Internal: made by the binder; `node` is the library's value, `context` its location.
+    // Made by MakeFieldValue (engine/assets/BindContext.h) from a JSON value and where it comes from.
     FieldValue(const void* node, const void* context) : _node(node), _context(context) {}
 
     int AsInt() const;

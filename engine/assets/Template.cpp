@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentErrors.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/BindContext.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/assets/internal/TemplateCompiler.h"
 #include "engine/assets/internal/TemplateData.h"
 #include "engine/core/World.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/ContentError.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/BindContext.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/FieldValue.h"
-#include "engine/assets/internal/BindContext.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {

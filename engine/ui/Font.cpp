@@ -9,7 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/JsonFile.h"
 
 namespace hf {
 namespace {

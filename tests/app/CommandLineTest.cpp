@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "support/ContentFolder.h"
@@ -41,6 +42,26 @@ TEST(CommandLine, ScreenshotAndInputCombineWithTheOtherOptions) {
     EXPECT_EQ(CommandLine::Parse({"--screenshot", "a.png", "--frames", "30"}, Env({})).options.FrameCount(), 30);
     EXPECT_EQ(CommandLine::Parse({"--headless", "--input", script}, Env({})).options.inputScript, script);
     EXPECT_TRUE(CommandLine::Parse({}, Env({})).options.screenshot.empty()) << "no option: play in the window";
+}
+
+TEST(CommandLine, HelpIsUnderstoodBeforeAnythingAfterItAndListsEveryOptionOnALine) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"--headless", "--help", "--fast"}}) {
+        const auto result = CommandLine::Parse(arguments, Env({}));
+        EXPECT_EQ(result.error, "") << arguments.size();
+        EXPECT_TRUE(result.options.help) << arguments.size();
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}, Env({})).options.help);
+    const std::string usage = CommandLine::Usage();
+    EXPECT_TRUE(usage.starts_with("Usage: hiltfall [options]\n")) << usage;
+    for (const char* line : {"\n  --frames N ", "\n  --content DIR ", "\n  --headless ", "\n  --help "})
+        EXPECT_NE(usage.find(line), std::string::npos) << line << " in\n" << usage;
+    // Each option line starts with a name Parse knows.
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  --")) continue;
+        const std::string name = line.substr(2, line.find(' ', 2) - 2);
+        EXPECT_EQ(CommandLine::Parse({name}, Env({})).error.find("unknown option"), std::string::npos) << name;
+    }
 }
 
 TEST(CommandLine, DefaultsToSixHundredFramesAndAnUnsetSeed) {

@@ -31,7 +31,8 @@ TEST_P(ScreensStartUpTest, OnlyTheFirstListedScreenIsShownAndLobbyIsRecordedWhic
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneOrder, ScreensStartUpTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SceneOrder, ScreensStartUpTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ControllerFirst" : "UiManagerFirst"; });
 
 TEST_F(ScreensControllerTest, RequestsShowOneScreenAndRecordItExceptTheRateUsDialog) {
     Boot(GameList);

@@ -59,7 +59,11 @@ protected:
     // The pool as level numbers L<n>.
     std::vector<std::string> Pool() const {
         std::vector<std::string> pool;
-        for (const auto& level : GameValues::LevelConfigs()) pool.push_back("L" + std::to_string(level->LevelName - 1));
+        for (const auto& level : GameValues::LevelConfigs()) {
+            // Appended, not "L" + ...: GCC 12 warns falsely (-Wrestrict) on that insert at the front.
+            std::string name = "L";
+            pool.push_back(name += std::to_string(level->LevelName - 1));
+        }
         return pool;
     }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/ui/UiSystem.h"
@@ -90,7 +91,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
 }
 
 int ShippedLevelCount() {
-    std::ifstream in(std::filesystem::path(HILTFALL_CONTENT_DIR) / "configs" / "LevelConfigs.json");
+    std::ifstream in(Assets::DefaultRoot() / "configs" / "LevelConfigs.json");
     const auto list = nlohmann::json::parse(in, nullptr, false);
     if (list.is_discarded()) return 0;
     return static_cast<int>(list["fields"]["levels"].size());
@@ -99,7 +100,7 @@ int ShippedLevelCount() {
 std::filesystem::path ShippedReplay(int level) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.txt", level);
-    return std::filesystem::path(HILTFALL_CONTENT_DIR) / "replays" / name;
+    return Assets::DefaultRoot() / "replays" / name;
 }
 
 } // namespace hf::test

@@ -40,7 +40,7 @@ private:
 
 } // namespace hf
 
-#include "engine/assets/internal/BindContext.h"
+#include "engine/assets/BindContext.h"
 
 namespace hf {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"
-#include "engine/assets/internal/BindContext.h"
+#include "engine/assets/BindContext.h"
 
 namespace hf {
 namespace {

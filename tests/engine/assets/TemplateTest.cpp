@@ -174,10 +174,14 @@ TEST_F(TemplateTest, MissingAssetsGiveNullToCodeAndRefuseTheContentThatNamesThem
 TEST(TemplateLoadTest, AChainOfFilesLongerThanTheLoadDepthIsRefused) {
     ContentFolder content;
     const int files = static_cast<int>(Assets::MaxLoadDepth) + 6;
-    for (int i = 0; i < files; ++i)
-        content.Write("T" + std::to_string(i) + ".json",
-                      R"({"name": "T", "children": [{"template": "T)" + std::to_string(i + 1) + R"(.json"}]})");
-    content.Write("T" + std::to_string(files) + ".json", R"({"name": "End"})");
+    // Appended, not "T" + ...: GCC 12 warns falsely (-Wrestrict) on that insert at the front.
+    const auto file = [](int i) {
+        std::string name = "T";
+        name += std::to_string(i);
+        return name += ".json";
+    };
+    for (int i = 0; i < files; ++i) content.Write(file(i), R"({"name": "T", "children": [{"template": ")" + file(i + 1) + R"("}]})");
+    content.Write(file(files), R"({"name": "End"})");
     World world;
     Assets& assets = world.GetSystem<Assets>();
     assets.SetRoot(content.Root());

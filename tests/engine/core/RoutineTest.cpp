@@ -61,6 +61,27 @@ TEST(Routine, DeactivationAndStopEndRoutines) {
     EXPECT_EQ(waiter.StartRoutine(waiter.EveryFrame()), RoutineHandle{3});
 }
 
+// Starts a routine per kind of wait and a delayed call from its Update in the first frame,
+// before that frame's routines and delayed calls run.
+struct StartsDuringTheFrame : Waiter {
+    void Update() override {
+        if (GetTime().frameCount != 1) return;
+        StartRoutine(EveryFrame());
+        StartRoutine(WaitGame(0));
+        StartRoutine(WaitReal(0));
+        Invoke("mark", 0, [this] { marks.push_back(100 + GetTime().frameCount); });
+    }
+};
+
+TEST(Routine, RoutinesAndDelayedCallsStartedDuringAFrameResumeOnlyInTheNextFrame) {
+    World world;
+    auto& waiter = world.CreateObject("w").AddComponent<StartsDuringTheFrame>();
+    world.Frame(0.016f);
+    EXPECT_EQ(waiter.marks, (std::vector<int>{1, 0, 0})) << "each ran up to its first wait, none went on";
+    world.Frame(0.016f);
+    EXPECT_EQ(waiter.marks, (std::vector<int>{1, 0, 0, 2, 2, 2, 102}));
+}
+
 TEST(Routine, DelayedCallRunsInGameTimeAndCanBeCancelled) {
     World world;
     Waiter& waiter = world.CreateObject("w").AddComponent<Waiter>();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace hf {
 namespace {
 
 struct Utf8Case {
-    const char* label;
+    const char* name;
     std::string bytes;
     std::u32string expected;
 };
@@ -14,7 +16,7 @@ struct Utf8Case {
 class Utf8DecodeTest : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8DecodeTest, DecodesOrReplaces) {
-    EXPECT_EQ(Utf8::Decode(GetParam().bytes), GetParam().expected) << GetParam().label;
+    EXPECT_EQ(Utf8::Decode(GetParam().bytes), GetParam().expected) << GetParam().name;
 }
 
 constexpr char32_t R = Utf8::Replacement;
@@ -34,11 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"truncated at end", "ok\xE5\x85", {U'o', U'k', R}},
         Utf8Case{"truncated before ascii", "\xE5\x85" "A", {R, U'A'}},
         Utf8Case{"invalid lead", "\xFF" "b", {R, U'b'}}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (auto& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    test::CaseName());
 
 } // namespace
 } // namespace hf

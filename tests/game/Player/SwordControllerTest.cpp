@@ -5,6 +5,7 @@
 #include "game/Player/RotateHipsForward.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ragdoll/RagdollPuppet.h"
+#include "support/CaseName.h"
 
 namespace hf::game::test {
 namespace {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, GroundContactTest,
                                            GroundCase{"landed on ground", true, 7, true},
                                            GroundCase{"landed on a platform", true, 14, true},
                                            GroundCase{"landed on a wall", true, 11, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         hf::test::CaseName());
 
 } // namespace
 } // namespace hf::game::test

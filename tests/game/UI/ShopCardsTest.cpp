@@ -52,7 +52,7 @@ TEST_F(ShopCardsTest, AFreshRecordOwnsTheDefaultSwordAndOffersTheOthersByTheirLe
     EXPECT_TRUE(Active(1, "WatchAd"));
     EXPECT_FALSE(Active(1, "Buy"));
     EXPECT_EQ(Find(CardPath(1, "UnlockLevel")).GetComponent<Label>()->text, "关卡 2");
-    EXPECT_EQ(Find(CardPath(1, "Buy/Cost")).GetComponent<Label>()->text, "300");
+    EXPECT_EQ(Find(CardPath(1, "Buy/Cost")).GetComponent<Label>()->text, std::to_string(Card(1).weaponDataConfig->cost));
     EXPECT_TRUE(Card(1).gemImage->Enabled());
 }
 
@@ -73,24 +73,22 @@ TEST_F(ShopCardsTest, SavedWeaponsShowNeitherPriceNorOfferAndTheSavedChoiceIsCho
 
 TEST_F(ShopCardsTest, BuyingTakesThePriceOnlyWhenTheWalletCoversIt) {
     struct Case {
-        int wallet;
+        int shortBy;  // below the price
         bool bought;
-        int left;
     };
-    for (const Case c : {Case{299, false, 299}, Case{300, true, 0}}) {
-        SCOPED_TRACE(c.wallet);
+    for (const Case c : {Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.shortBy);
         NewRun();
-        Boot([&] {
-            GameValues::SetCurrentLevel(2);  // the battle axe is for sale from level 2 on
-            GameValues::AddCurrency(c.wallet - GameValues::GetCurrency());
-        });
+        Boot([&] { GameValues::SetCurrentLevel(2); });  // the battle axe is for sale from level 2 on
+        const int price = Card(1).weaponDataConfig->cost;
+        GameValues::AddCurrency(price - c.shortBy);
         OpenShop();
         ASSERT_TRUE(Active(1, "Buy"));
         EXPECT_EQ(Card(1).buyButton->Interactable(), c.bought);  // checked when the shop opened
         Card(1).buyButton->SetInteractable(true);                 // a press must not buy even so
         Tap(CardPath(1, "Buy"));
         EXPECT_EQ(Card(1).IsBought, c.bought);
-        EXPECT_EQ(GameValues::GetCurrency(), c.left);
+        EXPECT_EQ(GameValues::GetCurrency(), c.bought ? 0 : price - c.shortBy);
         EXPECT_EQ(SavedHas("002"), c.bought);
         EXPECT_EQ(GameValues::CurrentEquipWeaponConfig->id, c.bought ? "002" : "001");
         EXPECT_EQ(WeaponSwitcher::Instance()->currentlySelectedWeapon, c.bought ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ParticleSystem.h"
+#include "support/CaseName.h"
 
 namespace hf::game::test {
 namespace {
@@ -86,6 +87,7 @@ protected:
 };
 
 struct BoosterCase {
+    const char* name;
     std::vector<std::string> owned;
     int authored, expected;
 };
@@ -101,8 +103,12 @@ TEST_P(BoosterStartTest, StartMovesOnToAWeaponNotOwned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Owned, BoosterStartTest,
-                         ::testing::Values(BoosterCase{{}, 1, 1}, BoosterCase{{"002", "003"}, 1, 3},
-                                           BoosterCase{{"006"}, 5, 1}, BoosterCase{{}, 7, 1}, BoosterCase{{}, 0, 1}));
+                         ::testing::Values(BoosterCase{"first not owned keeps it", {}, 1, 1},
+                                           BoosterCase{"skips the owned", {"002", "003"}, 1, 3},
+                                           BoosterCase{"wraps past the last", {"006"}, 5, 1},
+                                           BoosterCase{"above the list", {}, 7, 1},
+                                           BoosterCase{"below the list", {}, 0, 1}),
+                         hf::test::CaseName());
 
 TEST_F(WeaponBoosterTest, FiveOwnedHideTheBooster) {
     for (const char* id : {"002", "003", "004", "005", "006"}) GameValues::AddWeapon(id);

@@ -1,4 +1,4 @@
-#include "engine/assets/internal/JsonFile.h"
+#include "engine/assets/JsonFile.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
-// The one way content JSON is read. Internal to engine/assets (and the modules whose
-// loaders read JSON). Every failure is a ContentError naming the file under content/
+// The one way content JSON is read, by engine/assets and the engine modules whose loaders
+// read JSON; game code never includes it (it names the JSON library). Every failure is a ContentError naming the file under content/
 // with the line and column, whatever the library would have thrown.
 #include <filesystem>
 #include <string>

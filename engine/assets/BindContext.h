@@ -1,8 +1,10 @@
 #pragma once
-// Where a value being bound comes from, for error messages and reference lookups.
-// Internal to engine/assets. The views point into the template or asset being bound,
-// so making a context costs nothing until an error message is written.
+// Where a value being bound comes from, for error messages and reference lookups. The
+// views point into the template or asset being bound, so making a context costs nothing
+// until an error message is written. Engine modules whose loaders read JSON bind a value
+// with MakeFieldValue; game code never includes this header (it names the JSON library).
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
