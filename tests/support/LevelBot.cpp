@@ -108,7 +108,7 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     }
     _gentle = false;
     if (target) {
-        _goal = "enemy " + target->GetObject().Name();
+        _goal = "enemy " + target->GetObject().Name() + " health " + std::to_string(target->Health());
         from = blade;
         to = AimPoint(*target);
         return true;

@@ -52,6 +52,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     app.startLevel = options.level;
     app.dataDir = options.dataDir;
     app.inputScript = options.inputScript;
+    app.contentDir = ShippedContentRoot();
 
     LevelRunResult result;
     // What a new process would start with.

@@ -32,6 +32,8 @@ struct LevelRunOptions {
 };
 
 LevelRunResult RunLevel(const LevelRunOptions& options);
+// content/ of the source tree.
+inline std::filesystem::path ShippedContentRoot() { return std::filesystem::path(HILTFALL_SOURCE_DIR) / "content"; }
 // The number of levels in the shipped level list.
 int ShippedLevelCount();
 // content/replays/levelNN.txt of the source tree.
