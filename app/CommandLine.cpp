@@ -54,7 +54,10 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.dataDir = value;
              return std::string();
          }},
-        {"--input", "FILE", "play timed pointer events: \"<seconds> down|drag|up <x> <y>\" a line",
+        {"--input", "FILE",
+         "play timed pointer events, a line each: \"<seconds> down|drag|up <x> <y>\" (pixels of 1125 x 2436, y up) or "
+         "\"<seconds> tap <path>\" (a press and release at the centre of the shown UI element at that object path, "
+         "e.g. UI/Shop/ShopButton)",
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_regular_file(value)) return "--input needs an existing input file, got '" + value + "'";
              o.inputScript = value;
@@ -72,7 +75,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.recordFile = value;
              return std::string();
          }},
-        {"--level", "N", "start a fresh record at level N",
+        {"--level", "N", "start at level N (1 the first) from a fresh record; the data folder must hold none yet",
          [](AppOptions& o, const std::string& value) {
              auto level = ParseInteger<int>(value, 1, 9999);
              if (!level) return "--level needs a level number from 1 to 9999, got '" + value + "'";
