@@ -11,12 +11,12 @@
 namespace hf::game {
 namespace {
 
-TEST(ShippedConfigs, LevelListHoldsSevenDistinctBuildableLevels) {
+TEST(ShippedConfigs, LevelListHoldsTenDistinctBuildableLevels) {
     World world;
     Assets& assets = world.GetSystem<Assets>();
     const auto list = assets.Load<LevelConfigs>("configs/LevelConfigs.json");
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->levels.size(), 7u);
+    ASSERT_EQ(list->levels.size(), 10u);
     for (std::size_t i = 0; i < list->levels.size(); ++i) {
         const auto& level = list->levels[i];
         ASSERT_TRUE(level && level->LevelPrefab) << "level " << i;
