@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "support/LevelRun.h"
 #include "support/ShippedContent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"
@@ -9,7 +10,6 @@
 namespace hf::test {
 namespace {
 
-constexpr int LevelCount = 7;
 // The player starts hanging from the sword around (0, 3): nothing may stand there.
 const Bounds PlayerStart{Vec3(-2, 0.5f, -1), Vec3(2, 5.5f, 1)};
 
@@ -145,12 +145,13 @@ TEST_P(ShippedLevel, EnemiesAreStillStandingAfterThreeSeconds) {
         EXPECT_GT(BuiltLevel::HeadHeight(*enemy.root), enemy.bounds.min.y + (enemy.headHeight - enemy.bounds.min.y) * 0.9f) << enemy.root->Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, testing::Range(1, LevelCount + 1), [](const auto& info) { return LevelName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, testing::Range(1, ShippedLevelCount() + 1), [](const auto& info) { return LevelName(info.param); });
 
 TEST(ShippedLevels, GrowInSizeAndDifficultyWithBossesInLevelsFiveAndSeven) {
     float previousWidth = 0;
     int previousDifficulty = 0;
-    for (int number = 1; number <= LevelCount; ++number) {
+    ASSERT_GE(ShippedLevelCount(), 7);
+    for (int number = 1; number <= ShippedLevelCount(); ++number) {
         SCOPED_TRACE(LevelName(number));
         BuiltLevel level(number);
         const float width = level.StaticBounds("WallRight").min.x - level.StaticBounds("WallLeft").max.x;
@@ -161,7 +162,10 @@ TEST(ShippedLevels, GrowInSizeAndDifficultyWithBossesInLevelsFiveAndSeven) {
         int bosses = 0, regulars = 0;
         for (const PlacedEnemy& enemy : level.enemies) (enemy.boss ? bosses : regulars) += 1;
         EXPECT_GE(regulars, 1);
-        EXPECT_EQ(bosses, number == 5 || number == 7 ? 1 : 0);
+        if (number <= 7) {  // the first seven as designed
+            EXPECT_EQ(bosses, number == 5 || number == 7 ? 1 : 0);
+        }
+        EXPECT_LE(bosses, 1);
     }
 }
 
