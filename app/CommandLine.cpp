@@ -54,7 +54,10 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.dataDir = value;
              return std::string();
          }},
-        {"--input", "FILE", "play timed pointer events: \"<seconds> down|drag|up <x> <y>\" a line",
+        {"--input", "FILE",
+         "play timed pointer events, a line each: \"<seconds> down|drag|up <x> <y>\" (pixels of 1125 x 2436, y up) or "
+         "\"<seconds> tap <path>\" (a press and release at the centre of the shown UI element at that object path, "
+         "e.g. UI/Shop/ShopButton)",
          [](AppOptions& o, const std::string& value) {
              if (!std::filesystem::is_regular_file(value)) return "--input needs an existing input file, got '" + value + "'";
              o.inputScript = value;

@@ -101,7 +101,10 @@ int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
             Play(session, *app, options);
         else
             written = Screenshot(session, *app, options, errors);
-        session.Quit();
+        if (!session.Quit()) {
+            errors << "hiltfall: the progress could not be saved in " << options.dataDir.string() << '\n';
+            return 1;
+        }
         return written ? 0 : 1;
     } catch (const ContentError& error) {
         errors << "hiltfall: " << error.what() << '\n';

@@ -60,11 +60,13 @@ void GameSession::SetPaused(bool paused) {
     _world->SendApplicationPause(paused);
 }
 
-void GameSession::Quit() {
-    if (!_world) return;
+bool GameSession::Quit() {
+    if (!_world) return true;
     SetFocus(false);
     _world->SendApplicationQuit();
+    const bool saved = _world->GetSystem<Platform>().GetPreferences().Saved();
     _world.reset();
+    return saved;
 }
 
 } // namespace hf::app

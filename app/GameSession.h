@@ -32,7 +32,8 @@ public:
     void SetFocus(bool focused);
     void SetPaused(bool paused);
     // Focus loss (unless already lost) then quit go to the game, then the world is torn down. Once only.
-    void Quit();
+    // False when the preferences store holds changes it could not write.
+    bool Quit();
 
     World& GetWorld() { return *_world; }
     bool HasQuit() const { return !_world; }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/GameSession.h"
+#include "app/StopSignals.h"
 #include "engine/assets/ContentError.h"
 
 namespace hf::app {
@@ -21,11 +22,20 @@ int HeadlessRunner::Run(const AppOptions& options, std::ostream& errors) {
         errors << "hiltfall: " << problem << '\n';
         return 1;
     }
+    const StopSignals stop;
     try {
         GameSession session(options);
         session.Boot();
-        for (int frame = 0; frame < options.FrameCount(); ++frame) session.Frame();
-        session.Quit();
+        int frame = 0;
+        for (; frame < options.FrameCount() && !stop.Received(); ++frame) session.Frame();
+        if (!session.Quit()) {
+            errors << "hiltfall: the progress could not be saved in " << options.dataDir.string() << '\n';
+            return 1;
+        }
+        if (stop.Received()) {
+            errors << "hiltfall: stopped by signal " << stop.Received() << " after " << frame << " frames; progress saved\n";
+            return 128 + stop.Received();
+        }
     } catch (const ContentError& error) {
         errors << "hiltfall: " << error.what() << '\n';
         return 1;

@@ -103,7 +103,7 @@ void GameValues::SetCurrentLevel(int level) {
 }
 
 void GameValues::IncreaseLevel() {
-    if (!alreadyIncreasedLevel) ++_playerData.currentLevel;
+    if (!alreadyIncreasedLevel) _playerData.currentLevel = game::PlayerData::CountUp(_playerData.currentLevel);
     alreadyIncreasedLevel = true;
 }
 

@@ -288,6 +288,19 @@ def weapons():
             write_png(name + ("Active" if active else "") + ".png", size, size, pixels, folder)
 
 
+def glow():
+    """A soft disc, opaque at the centre and fading to nothing at the rim."""
+    size = 256
+    pixels = blank(size, size)
+    c = size / 2
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x + 0.5 - c, y + 0.5 - c) / c
+            if r < 1:
+                blend(pixels, x, y, WHITE, (1 - r) ** 1.5)
+    write_png("glow.png", size, size, pixels)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     panel("panel.png", 480, 600, 40)
@@ -301,6 +314,7 @@ def main():
     bag()
     joystick()
     sword()
+    glow()
     weapons()
 
 

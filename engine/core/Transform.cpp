@@ -23,7 +23,10 @@ void Transform::MarkStale() {
 
 void Transform::Recompute() const {
     if (!_stale) return;
-    Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
+    // Translation times rotation times scale, written out: the rotation's columns scaled.
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    const Mat4 local(Vec4(rotation[0] * _localScale.x, 0), Vec4(rotation[1] * _localScale.y, 0), Vec4(rotation[2] * _localScale.z, 0),
+                     Vec4(_localPosition, 1));
     if (const Transform* parent = ParentTransform()) {
         _localToWorld = parent->LocalToWorld() * local;
         _worldRotation = glm::normalize(parent->Rotation() * _localRotation);
@@ -80,12 +83,14 @@ void Transform::SetRotation(const Quat& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
-    // One walk over the subtree instead of two: physics writes every body's pose each step.
+    // Physics writes every body's pose at every step: one walk over the subtree, and the
+    // world pose cached again at once, while the parent's is at hand.
     const Transform* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
     _stale = false;
     MarkStale();
+    Recompute();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }

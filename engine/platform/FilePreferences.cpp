@@ -1,15 +1,15 @@
 #include "engine/platform/FilePreferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -27,11 +27,17 @@ std::string Timestamp() {
     return text;
 }
 
-// A name in the data folder that no earlier damaged file holds.
+std::string Reason(const std::string& what, const std::filesystem::path& file, int error) {
+    return what + " " + file.string() + ": " + std::strerror(error);
+}
+
+// A name in the data folder that no earlier damaged file holds (a link counts too).
 std::filesystem::path FreeDamagedPath(const std::filesystem::path& file) {
     const std::string stem = file.string() + ".damaged-" + Timestamp();
     std::filesystem::path candidate = stem;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = stem + "-" + std::to_string(n);
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n)
+        candidate = stem + "-" + std::to_string(n);
     return candidate;
 }
 
@@ -46,23 +52,51 @@ bool WriteAll(int descriptor, const std::string& text) {
     return true;
 }
 
-// Temporary file, flushed to the disk, then renamed over the target: all or nothing.
+// A temporary name of this process alone: two copies of the game on one folder never
+// write into each other's file. Created exclusively and never through a link, so a
+// planted name is skipped rather than written through.
+int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temporary, std::string& failure) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0 || errno != EEXIST) {
+            if (descriptor < 0) failure = Reason("cannot create", temporary, errno);
+            return descriptor;
+        }
+    }
+    failure = "cannot create a temporary file beside " + file.string() + ": every name tried is taken";
+    return -1;
+}
+
+// The rename must reach the disk too, or a crash may bring the old file back.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Temporary file, flushed to the disk, then renamed over the target: all or nothing,
+// and the last of two writers wins whole.
 std::string WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return std::string("cannot create ") + temporary.string() + ": " + std::strerror(errno);
+    std::filesystem::path temporary;
+    std::string failure;
+    const int descriptor = CreateTemporary(file, temporary, failure);
+    if (descriptor < 0) return failure;
     const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     const int savedErrno = errno;
     ::close(descriptor);
     if (!written) {
-        std::filesystem::remove(temporary);
-        return std::string("cannot write ") + temporary.string() + ": " + std::strerror(savedErrno);
+        ::unlink(temporary.c_str());
+        return Reason("cannot write", temporary, savedErrno);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string reason = std::string("cannot rename ") + temporary.string() + ": " + std::strerror(errno);
-        std::filesystem::remove(temporary);
-        return reason;
+        failure = Reason("cannot rename " + temporary.string() + " to", file, errno);
+        ::unlink(temporary.c_str());
+        return failure;
     }
+    SyncDirectory(file.parent_path());
     return {};
 }
 
@@ -112,17 +146,49 @@ void FilePreferences::Flush() {
     if (_unwritten) Write();
 }
 
+// Opened without following a link and without waiting on a FIFO; only a regular file
+// of a sane size is read at all, so nothing planted in the folder can hang the start,
+// exhaust memory or be read in place of the store.
 void FilePreferences::Read() {
-    std::error_code error;
-    if (!std::filesystem::exists(_file, error)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        MoveAside("it cannot be read");
+    const int descriptor = ::open(_file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;  // no store yet (or no folder yet)
+        MoveAside(errno == ELOOP ? "it is a symbolic link" : std::string("it cannot be opened: ") + std::strerror(errno));
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text;
+    const std::string problem = ReadRegularFile(descriptor, text);
+    ::close(descriptor);
+    if (!problem.empty()) {
+        MoveAside(problem);
+        return;
+    }
+    Parse(text);
+}
+
+std::string FilePreferences::ReadRegularFile(int descriptor, std::string& text) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxBytes)
+        return "it holds " + std::to_string(status.st_size) + " bytes, more than " + std::to_string(MaxBytes);
+    // Read to the limit only, in case it grows while being read.
+    text.resize(MaxBytes + 1);
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t count = ::read(descriptor, text.data() + length, text.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::string("it cannot be read: ") + std::strerror(errno);
+        if (count == 0) break;
+        length += static_cast<std::size_t>(count);
+    }
+    if (length > MaxBytes) return "it holds more than " + std::to_string(MaxBytes) + " bytes";
+    text.resize(length);
+    return {};
+}
+
+void FilePreferences::Parse(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         MoveAside("it is not a JSON object");
         return;
@@ -137,14 +203,13 @@ void FilePreferences::Read() {
     }
 }
 
+// Renames the entry itself (a link, a FIFO, a folder), never what it points at.
 void FilePreferences::MoveAside(const std::string& reason) {
     const std::filesystem::path aside = FreeDamagedPath(_file);
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
-    if (error) {
+    if (::rename(_file.c_str(), aside.c_str()) != 0) {
         _keepDamagedInPlace = true;
         Log::Error("preferences file " + _file.string() + " is damaged (" + reason + ") and cannot be moved aside: " +
-                   error.message() + "; preferences stay in memory and the file is left untouched");
+                   std::strerror(errno) + "; preferences stay in memory and the file is left untouched");
         return;
     }
     Log::Error("preferences file " + _file.string() + " is damaged (" + reason + "); kept as " + aside.string() +
@@ -152,15 +217,17 @@ void FilePreferences::MoveAside(const std::string& reason) {
 }
 
 void FilePreferences::Write() {
-    if (_keepDamagedInPlace) {
-        _unwritten = true;
-        return;
-    }
+    _unwritten = true;
+    if (_keepDamagedInPlace) return;
     std::error_code error;
     std::filesystem::create_directories(_directory, error);
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) document[key] = value;
-    const std::string failure = WriteAtomically(_file, document.dump());
+    const std::string text = document.dump();
+    const std::string failure = text.size() > MaxBytes
+                                    ? "the store would hold " + std::to_string(text.size()) + " bytes, more than " +
+                                          std::to_string(MaxBytes)
+                                    : WriteAtomically(_file, text);
     _unwritten = !failure.empty();
     if (_unwritten) Log::Error("preferences not saved: " + failure);
 }

@@ -16,6 +16,8 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Flush() = 0;
+    // False while a change is not on disk (the last write failed).
+    virtual bool Saved() const { return true; }
 };
 
 } // namespace hf

@@ -1,6 +1,8 @@
 #pragma once
 // The saved player record: everything the game keeps between runs. Fields are in
 // the order of their keys in the stored text (see PlayerDataText).
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,16 @@ class LevelConfig;
 
 class PlayerData {
 public:
+    // The highest a level counter goes: one below the int limit, so the level shown to
+    // the player (currentLevel + 1) fits too. Counters stop there instead of overflowing.
+    static constexpr int MaxCount = std::numeric_limits<int>::max() - 1;
+    static int CountUp(int count) { return count < MaxCount ? count + 1 : MaxCount; }
+    // The wallet plus an amount, held to the int range.
+    static int AddToWallet(int wallet, int amount) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(wallet) + amount,
+                                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
     int currentLevel = 0;  // 0-based level to play next; counts levels won, also in random mode
     int levelCount = 0;    // level creations so far (first level per launch, refreshes, restarts)
     int softCurrency = 0;  // the wallet

@@ -34,8 +34,8 @@ public:
 
     PlayerData Record() {
         PlayerData data;
-        Int("currentLevel", data.currentLevel, 0, INT32_MAX);
-        Int("levelCount", data.levelCount, 0, INT32_MAX);
+        Int("currentLevel", data.currentLevel, 0, PlayerData::MaxCount);
+        Int("levelCount", data.levelCount, 0, PlayerData::MaxCount);
         Int("softCurrency", data.softCurrency, INT32_MIN, INT32_MAX);
         Bool("alreadyRateUs", data.alreadyRateUs);
         Bool("sound", data.sound);

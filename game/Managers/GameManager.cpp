@@ -85,7 +85,7 @@ void GameManager::CreateLevel(int level, bool sameLevel) {
     if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->UnhideShop();
     if (CharacterCreator* creator = CharacterCreator::Instance()) creator->CreatePlayer();
     _currentLevel = level;
-    ++_levelCount;
+    _levelCount = PlayerData::CountUp(_levelCount);
     const int authoredCount = static_cast<int>(levelConfigs->levels.size());
     if (level >= authoredCount) GameValues::SetRandomLevel(true);
     GameValues::SetLevelCount(_levelCount);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/PointerHandlers.h"
 #include "support/ContentFolder.h"
 
@@ -24,6 +28,20 @@ public:
     void OnApplicationFocus(bool focused) override { Journal().push_back(focused ? "Focus" : "FocusLost"); }
     void OnApplicationQuit() override { Journal().push_back("Quit"); }
     void OnDestroy() override { Journal().push_back("Destroy"); }
+};
+
+// Sends the process a signal in its third update, as a supervisor stopping the run would;
+// it saves a preference when the game quits, as the game's state store does.
+class SignalSender : public Component {
+public:
+    static inline int signal = 0;
+    void Update() override {
+        if (++_updates == 3 && signal != 0) ::raise(signal);
+    }
+    void OnApplicationQuit() override { GetWorld().GetSystem<Platform>().GetPreferences().SetString("quit", "saved"); }
+
+private:
+    int _updates = 0;
 };
 
 // Writes the presses the UI routes to it into the journal.
@@ -50,6 +68,7 @@ protected:
     HeadlessRunnerTest() {
         ComponentRegistry::Register<RunJournal>("RunJournal");
         ComponentRegistry::Register<PressJournal>("PressJournal");
+        ComponentRegistry::Register<SignalSender>("SignalSender");
         Journal().clear();
         options.headless = true;
         options.contentDir = content.Root();
@@ -113,6 +132,36 @@ TEST_F(HeadlessRunnerTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
     EXPECT_EQ(errors.str().rfind("hiltfall: " + options.inputScript.string() + ":2: bad event kind 'push'", 0), 0u)
         << errors.str();
     EXPECT_TRUE(Journal().empty()) << "the boot scene never started";
+}
+
+class HeadlessStopTest : public HeadlessRunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeadlessStopTest, ASignalEndsTheRunThroughFocusLossQuitAndSave) {
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "RunJournal"}, {"type": "SignalSender"}]})");
+    SignalSender::signal = GetParam();
+    options.frames = 1000000;
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 128 + GetParam()) << errors.str();
+    EXPECT_NE(errors.str().find("stopped by signal " + std::to_string(GetParam()) + " after 3 frames"), std::string::npos)
+        << errors.str();
+    ASSERT_FALSE(Journal().empty());
+    EXPECT_EQ(std::vector<std::string>(Journal().begin() + 1, Journal().end()),
+              (std::vector<std::string>{"Update", "Update", "Update", "FocusLost", "Quit", "Destroy"}));
+    std::ifstream saved(options.dataDir / "prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, R"({"quit":"saved"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeadlessStopTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(HeadlessRunnerTest, ProgressThatCannotBeSavedExitsWithOne) {
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "SignalSender"}]})");
+    SignalSender::signal = 0;  // no signal: the save at quit is what fails
+    options.frames = 1;
+    // A folder the store cannot create files in, whoever runs the test.
+    options.dataDir = "/proc/self";
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    EXPECT_NE(errors.str().find("the progress could not be saved in /proc/self"), std::string::npos) << errors.str();
 }
 
 TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeExitsWithOneLine) {

@@ -1,5 +1,7 @@
 #include "game/GameValues.h"
 
+#include <limits>
+
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/GameEvents.h"
 #include "support/GameStateFixture.h"
@@ -179,6 +181,55 @@ TEST_F(GameValuesTest, TheLevelAdvancesOncePerPlayedLevel) {
     GameEvents::IncreaseLevel.Raise();
     GameEvents::IncreaseLevel.Raise();
     EXPECT_EQ(GameValues::GetCurrentLevel(), 3);
+}
+
+TEST_F(GameValuesTest, CountersStopAtTheirLimitInsteadOfOverflowing) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    CreateStore();
+    GameValues::SetCurrentLevel(Max);  // the highest level there is: its 0-based index is the counter's limit
+    EXPECT_EQ(GameValues::GetCurrentLevel(), PlayerData::MaxCount);
+    GameEvents::IncreaseLevel.Raise();
+    EXPECT_EQ(GameValues::GetCurrentLevel(), PlayerData::MaxCount);
+
+    const struct {
+        int wallet, amount, expected;
+    } wallet[] = {{Max - 2, 5, Max}, {Max, Max, Max}, {Min + 2, -5, Min}, {Max, Min, -1}, {10, -3, 7}};
+    for (const auto& c : wallet) {
+        GameValues::DecreaseCurrency(GameValues::GetCurrency());
+        GameValues::AddCurrency(c.wallet - GameValues::GetCurrency());
+        ASSERT_EQ(GameValues::GetCurrency(), c.wallet);
+        GameValues::AddCurrency(c.amount);
+        EXPECT_EQ(GameValues::GetCurrency(), c.expected) << c.wallet << " + " << c.amount;
+    }
+}
+
+// The reader takes no counter past what the game can count on from it.
+TEST_F(GameValuesTest, StoredCountersPastTheirLimitAreRefused) {
+    const struct {
+        const char* key;
+        long long stored;
+        int expected;
+    } cases[] = {
+        {"currentLevel", 2147483647, 0},
+        {"currentLevel", 2147483646, 2147483646},
+        {"levelCount", 2147483647, 0},
+        {"levelCount", 2147483646, 2147483646},
+        {"levelCount", 4294967296, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        std::string text = NewRecordText;
+        const std::string field = std::string("\"") + c.key + "\":0";
+        text.replace(text.find(field), field.size(), std::string("\"") + c.key + "\":" + std::to_string(c.stored));
+        prefs->DeleteAll();
+        prefs->SetString(Key, text);
+        log.Clear();
+        CreateStore();
+        const PlayerData& data = GameValues::PlayerData();
+        EXPECT_EQ(std::string(c.key) == "currentLevel" ? data.currentLevel : data.levelCount, c.expected);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.key), c.expected == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(GameValuesTest, TheStoreListensOnlyWhileEnabledAndOnce) {

@@ -56,6 +56,7 @@ void Notify(World& world, Object& object, const std::function<void(Component&)>&
 void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
     std::swap(_touching, _previous);
     _touching.clear();
+    std::vector<std::uint64_t> begun;  // this step's new pairs, few
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -68,13 +69,17 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher) {
             Collider* b = ColliderAt(objectB, point.m_index1);
             if (!a || !b) continue;
             const std::uint64_t key = PairKey(*a, *b);
-            const bool wasTouching = _previous.count(key) > 0;
+            const bool wasTouching = std::binary_search(_previous.begin(), _previous.end(), key);
             if (!wasTouching && point.getDistance() > BeginDistance) continue;
-            if (!_touching.insert(key).second || wasTouching) continue;
+            _touching.push_back(key);
+            if (wasTouching || std::find(begun.begin(), begun.end(), key) != begun.end()) continue;
+            begun.push_back(key);
             const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
             _begins.push_back({a, b, FromBt(where), FromBt(point.m_normalWorldOnB), VelocityAt(objectA, where), VelocityAt(objectB, where), trigger});
         }
     }
+    std::sort(_touching.begin(), _touching.end());
+    _touching.erase(std::unique(_touching.begin(), _touching.end()), _touching.end());
 }
 
 void ContactTracker::AddBrokenJoint(Joint& joint, float force) { _broken.push_back({&joint, force}); }

@@ -2,7 +2,6 @@
 // Finds which collider pairs began to touch in a step and delivers contact-begin and
 // trigger-entry after it, each receiver re-checked before its callback.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -46,8 +45,8 @@ private:
     void Deliver(Collider& own, Collider& other, const Begin& begin, bool ownIsA);
 
     World& _world;
-    std::unordered_set<std::uint64_t> _touching;
-    std::unordered_set<std::uint64_t> _previous;
+    std::vector<std::uint64_t> _touching;  // pair keys, sorted once gathered
+    std::vector<std::uint64_t> _previous;
     std::vector<Begin> _begins;
     std::vector<Broken> _broken;
 };

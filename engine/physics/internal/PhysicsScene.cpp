@@ -66,19 +66,6 @@ void PhysicsScene::CleanPairs(btCollisionObject& object) {
 void PhysicsScene::SyncBeforeStep() {
     FlushPendingColliders();
     SortBodiesByDepth();
-    for (Rigidbody* body : _bodies) {
-        BodyData& data = *body->Data();
-        const Transform& transform = body->GetTransform();
-        if (transform.Version() == data.seenVersion) continue;
-        const btTransform pose = BodyPoseFromObject(*body);
-        data.body->setWorldTransform(pose);
-        if (!body->IsKinematic()) {
-            // A script moved a dynamic body's object: a teleport, velocities kept.
-            data.body->setInterpolationWorldTransform(pose);
-            data.body->activate(true);
-        }
-        data.seenVersion = transform.Version();
-    }
     for (Collider* collider : _statics) {
         ColliderData& data = *collider->Data();
         if (collider->GetTransform().Version() == data.seenVersion) continue;
@@ -89,6 +76,7 @@ void PhysicsScene::SyncBeforeStep() {
     }
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
+        ReadMovedObject(*body);
         data.originBefore = data.body->getWorldTransform().getOrigin();
         data.linearBefore = data.body->getLinearVelocity();
         data.angularBefore = data.body->getAngularVelocity();
@@ -102,39 +90,52 @@ void PhysicsScene::SyncBeforeStep() {
     BuildPendingJoints();
 }
 
+void PhysicsScene::ReadMovedObject(Rigidbody& body) {
+    BodyData& data = *body.Data();
+    const Transform& transform = body.GetTransform();
+    if (transform.Version() == data.seenVersion) return;
+    const btTransform pose = BodyPoseFromObject(body);
+    data.body->setWorldTransform(pose);
+    if (!body.IsKinematic()) {
+        // A script moved a dynamic body's object: a teleport, velocities kept.
+        data.body->setInterpolationWorldTransform(pose);
+        data.body->activate(true);
+    }
+    data.seenVersion = transform.Version();
+}
+
 void PhysicsScene::SyncAfterStep() {
+    // One walk over the bodies, parents before children, so each reads its parent's new pose.
     for (Rigidbody* body : _bodies) {
         BodyData& data = *body->Data();
-        if (body->IsKinematic() || !data.body->isActive()) continue;
-        WriteObjectPose(*body, data.body->getWorldTransform());
-    }
-    // Read each pose once more so later moves of a parent bump the child's version.
-    for (Rigidbody* body : _bodies) {
+        btRigidBody& rigid = *data.body;
+        if (!rigid.isKinematicObject() && rigid.isActive()) {
+            StopAtFirstHit(data);
+            WriteObjectPose(*body, rigid.getWorldTransform());
+        }
+        // Read the pose, so that later moves of a parent bump the child's version.
         body->GetTransform().LocalToWorld();
-        body->Data()->seenVersion = body->GetTransform().Version();
+        data.seenVersion = body->GetTransform().Version();
     }
 }
 
 // Bullet sweeps only bodies with a convex shape, and ours are compounds: a fast body is
 // swept here instead, by its CCD sphere, and stopped where it first meets something, so
 // the next step's contacts stop it instead of letting it pass.
-void PhysicsScene::StopFastBodiesAtFirstHit() {
-    for (Rigidbody* body : _bodies) {
-        BodyData& data = *body->Data();
-        btRigidBody& rigid = *data.body;
-        if (body->IsKinematic() || !rigid.isActive() || rigid.getCcdMotionThreshold() <= 0) continue;
-        const btVector3 to = rigid.getWorldTransform().getOrigin();
-        if ((to - data.originBefore).length2() <= rigid.getCcdSquareMotionThreshold()) continue;
-        btSphereShape sphere(rigid.getCcdSweptSphereRadius());
-        SweepHit hit(rigid, *_filter, data.originBefore, to);
-        const btQuaternion rotation = rigid.getWorldTransform().getRotation();
-        _dynamics->convexSweepTest(&sphere, btTransform(rotation, data.originBefore), btTransform(rotation, to), hit);
-        if (!hit.hasHit()) continue;
-        btTransform stopped = rigid.getWorldTransform();
-        stopped.setOrigin(data.originBefore.lerp(to, hit.m_closestHitFraction));
-        rigid.setWorldTransform(stopped);
-        rigid.setInterpolationWorldTransform(stopped);
-    }
+void PhysicsScene::StopAtFirstHit(BodyData& data) {
+    btRigidBody& rigid = *data.body;
+    if (rigid.getCcdMotionThreshold() <= 0) return;
+    const btVector3 to = rigid.getWorldTransform().getOrigin();
+    if ((to - data.originBefore).length2() <= rigid.getCcdSquareMotionThreshold()) return;
+    btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+    SweepHit hit(rigid, *_filter, data.originBefore, to);
+    const btQuaternion rotation = rigid.getWorldTransform().getRotation();
+    _dynamics->convexSweepTest(&sphere, btTransform(rotation, data.originBefore), btTransform(rotation, to), hit);
+    if (!hit.hasHit()) return;
+    btTransform stopped = rigid.getWorldTransform();
+    stopped.setOrigin(data.originBefore.lerp(to, hit.m_closestHitFraction));
+    rigid.setWorldTransform(stopped);
+    rigid.setInterpolationWorldTransform(stopped);
 }
 
 // Bodies of objects destroyed this frame leave the simulation at once, with their joints:
@@ -153,7 +154,6 @@ void PhysicsScene::Step(float deltaSeconds) {
     SyncBeforeStep();
     AimDrives();
     _dynamics->stepSimulation(deltaSeconds, 0, deltaSeconds);
-    StopFastBodiesAtFirstHit();
     SyncAfterStep();
     CheckBrokenJoints();
     _contacts.Gather(*_dispatcher);

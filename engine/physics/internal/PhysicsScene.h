@@ -80,9 +80,11 @@ private:
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);
     void SyncBeforeStep();
+    // Takes the pose of a body whose object was moved since the last step.
+    void ReadMovedObject(Rigidbody& body);
     void SyncAfterStep();
     void AimDrives();
-    void StopFastBodiesAtFirstHit();
+    void StopAtFirstHit(BodyData& data);
     void CheckBrokenJoints();
     void SortBodiesByDepth();
 
@@ -100,7 +102,9 @@ private:
     std::vector<Collider*> _pendingColliders;
     std::vector<Collider*> _statics;  // standalone colliders without a body
     std::vector<Joint*> _joints;      // enabled joints, built or waiting
+    std::vector<Joint*> _waiting;     // enabled joints not built yet
     std::vector<Joint*> _drives;      // built joints whose drive is on
+    std::vector<Joint*> _breakable;   // built joints with a break force
     ContactTracker _contacts;
 };
 

@@ -10,17 +10,19 @@
 namespace hf::physics {
 
 void PhysicsScene::AddJoint(Joint& joint) {
-    if (std::find(_joints.begin(), _joints.end(), &joint) == _joints.end()) _joints.push_back(&joint);
+    if (std::find(_joints.begin(), _joints.end(), &joint) != _joints.end()) return;
+    _joints.push_back(&joint);
+    _waiting.push_back(&joint);
 }
 
 void PhysicsScene::RemoveJoint(Joint& joint) {
     UnbuildJoint(joint);
     std::erase(_joints, &joint);
+    std::erase(_waiting, &joint);
 }
 
 void PhysicsScene::BuildPendingJoints() {
-    for (Joint* joint : _joints)
-        if (!joint->IsBuilt()) BuildJoint(*joint);
+    std::erase_if(_waiting, [this](Joint* joint) { return BuildJoint(*joint); });
 }
 
 bool PhysicsScene::BuildJoint(Joint& joint) {
@@ -37,7 +39,10 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     data->btConnected = connected ? connected->Data()->body.get() : &btTypedConstraint::getFixedBody();
     joint.ConfigureConstraint(*data);
     if (!data->constraint) return false;
-    if (std::isfinite(joint.breakForce)) data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime);
+    if (std::isfinite(joint.breakForce)) {
+        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime);
+        _breakable.push_back(&joint);
+    }
     data->constraint->setUserConstraintPtr(&joint);
     _dynamics->addConstraint(data->constraint.get(), !joint.enableCollision);
     data->btBody->activate(true);
@@ -54,11 +59,13 @@ void PhysicsScene::UnbuildJoint(Joint& joint) {
     if (!data) return;
     _dynamics->removeConstraint(data->constraint.get());
     std::erase(_drives, &joint);
+    std::erase(_breakable, &joint);
     data->btBody->activate(true);
     data->btConnected->activate(true);
     if (data->body->Data()) std::erase(data->body->Data()->joints, &joint);
     if (data->connected && data->connected->Data()) std::erase(data->connected->Data()->joints, &joint);
     joint._data.reset();  // the drive request stays with the joint, so a rebuilt joint drives on
+    _waiting.push_back(&joint);
 }
 
 void PhysicsScene::UnbuildJointsOf(Rigidbody& body) {
@@ -82,9 +89,8 @@ void PhysicsScene::AimDrives() {
 }
 
 void PhysicsScene::CheckBrokenJoints() {
-    for (Joint* joint : std::vector<Joint*>(_joints)) {
-        JointData* data = joint->Data();
-        if (!data || data->constraint->isEnabled()) continue;
+    for (Joint* joint : std::vector<Joint*>(_breakable)) {
+        if (joint->Data()->constraint->isEnabled()) continue;
         // Bullet forgets the impulse once it disables the constraint: report the
         // threshold that was passed.
         RemoveJoint(*joint);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/Data/LevelData.h"
+#include "game/Data/PlayerDataText.h"
 #include "support/GameManagerFixture.h"
 
 namespace hf::game::test {
@@ -214,6 +215,20 @@ TEST_F(GameManagerTest, ARefillLeavingAnEmptyPoolBuildsNothingAndSaysSo) {
     world->Frame(0.02f);
     EXPECT_EQ(Built(manager), "none");
     EXPECT_EQ(GameValues::GetLevelCount(), 5);
+}
+
+// The creation count of a very long-lived record stops at its limit.
+TEST_F(GameManagerTest, TheLevelCountStopsAtItsLimit) {
+    PlayerData record;
+    record.levelCount = PlayerData::MaxCount - 1;
+    prefs->SetString(Key, PlayerDataText::Write(record, authored.get()));
+    Launch();
+    EXPECT_EQ(GameValues::GetLevelCount(), PlayerData::MaxCount);
+    GameEvents::RestartSameLevel.Raise();
+    world->Frame(0.02f);
+    EXPECT_EQ(GameValues::GetLevelCount(), PlayerData::MaxCount);
+    world->SendApplicationQuit();
+    EXPECT_NE(Stored().find("\"levelCount\":" + std::to_string(PlayerData::MaxCount)), std::string::npos) << Stored();
 }
 
 } // namespace
