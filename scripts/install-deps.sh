@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+# `install-deps.sh dev` adds what developers need beyond that: clang with libFuzzer and
+# the LLVM tools (symbolizer) for clang builds, scripts/fuzz.sh and sanitizer reports.
+[ "${1:-}" = dev ] && packages+=(clang libclang-rt-14-dev llvm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,13 @@
 #include "engine/platform/FilePreferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -69,6 +71,19 @@ int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& te
     return -1;
 }
 
+// A temporary file whose writer no longer runs was left by a crash mid-write: removed
+// (the entry itself, should it be a link). Those of running copies are theirs.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 // The rename must reach the disk too, or a crash may bring the old file back.
 void SyncDirectory(const std::filesystem::path& directory) {
     const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,6 +129,7 @@ bool IsValidText(const std::string& text) {
 
 FilePreferences::FilePreferences(std::filesystem::path dataDirectory)
     : _directory(std::move(dataDirectory)), _file(_directory / FileName) {
+    RemoveStaleTemporaries(_file);
     Read();
 }
 

@@ -10,7 +10,7 @@
 // Log::Error, and the store starts empty (when it cannot be moved, the store keeps its
 // values in memory and never writes over it). A failed write is reported with
 // Log::Error; the values stay in memory, Saved() is false, and the next change or
-// Flush retries.
+// Flush retries. Temporary files left by copies that no longer run are removed at start.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -58,8 +58,8 @@ Vec3 AimPoint(const BaseEnemy& enemy) {
                                                               : enemy.Bodies().front()->Position();
 }
 
-// A point beside the first platform on the straight way from `from` to `to`, at the
-// height of whichever end lies on its far side, or `to` itself when the way is clear.
+// A point to make for first when a platform stands on the straight way from `from` to
+// `to`; `to` itself when the way is clear.
 Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
     const float length = glm::length(to - from);
     for (float along = 0.3f; along < length; along += 0.3f) {
@@ -70,9 +70,13 @@ Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& 
         if (!box) return to;
         const Vec3 centre = box->WorldCenter();
         const Vec3 half = box->size * box->GetTransform().LossyScale() * 0.5f;
-        const float edge = to.x > centre.x ? centre.x + half.x + EdgeMargin : centre.x - half.x - EdgeMargin;
-        const float height = from.y > centre.y ? std::max(from.y, centre.y + half.y + 1) : std::min(from.y, centre.y - half.y - 1);
-        return Vec3(edge, height, 0);
+        const float left = centre.x - half.x - EdgeMargin;
+        const float right = centre.x + half.x + EdgeMargin;
+        // Over or under the platform: out sideways first, toward the goal's side. Beside
+        // it: up or down along that edge until past it.
+        if (from.x > left + 0.2f && from.x < right - 0.2f) return Vec3(to.x > centre.x ? right : left, from.y, 0);
+        const float past = to.y > centre.y ? centre.y + half.y + 1 : centre.y - half.y - 1;
+        return Vec3(from.x > centre.x ? right : left, past, 0);
     }
     return to;
 }
@@ -104,7 +108,7 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     }
     _gentle = false;
     if (target) {
-        _goal = "enemy " + target->GetObject().Name();
+        _goal = "enemy " + target->GetObject().Name() + " health " + std::to_string(target->Health());
         from = blade;
         to = AimPoint(*target);
         return true;
@@ -137,13 +141,15 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         return;
     }
     const game::SwordController& sword = *game::SwordController::Instance();
-    // A blade stuck in a wall or ceiling ends the flight: lift and press again.
-    if (sword.collided && !sword.collidedWithCube) {
+    // A blade stuck in a wall or ceiling ends the flight, one in a cube rides it along:
+    // lift and press again (after a short ride on a cube).
+    if (sword.collided) {
         if (_stuckSince < 0) _stuckSince = time.time;
     } else {
         _stuckSince = -1;
     }
-    if (_down && _stuckSince >= 0 && time.time - _stuckSince > 0.05f) {
+    const float holdStuck = sword.collidedWithCube ? 0.4f : 0.05f;
+    if (_down && _stuckSince >= 0 && time.time - _stuckSince > holdStuck) {
         Post(ui, time, PointerPhase::Up, PressAt);
         _down = false;
         _upFrames = 0;

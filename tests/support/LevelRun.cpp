@@ -11,6 +11,7 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Data/PrefsSerialization.h"
+#include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
 #include "game/Managers/GameManager.h"
 #include "game/Utility/Analytics.h"
@@ -20,7 +21,9 @@ namespace hf::test {
 namespace {
 
 int winRaises = 0;
+int doorWins = 0;
 void CountWin() { ++winRaises; }
+void CountDoorWin(const game::LevelData& data) { doorWins += data._LevelResult() == game::LevelData::LevelResult::Win; }
 
 void ReadAnalytics(const std::filesystem::path& file, LevelRunResult& result) {
     std::ifstream in(file);
@@ -49,13 +52,16 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     app.startLevel = options.level;
     app.dataDir = options.dataDir;
     app.inputScript = options.inputScript;
+    app.contentDir = ShippedContentRoot();
 
     LevelRunResult result;
     // What a new process would start with.
     game::GameManager::isWon = false;
     game::Analytics::ResetCurrentLevelData();
     winRaises = 0;
+    doorWins = 0;
     game::GameEvents::Win.Subscribe(&CountWin);
+    game::GameEvents::LevelFinishAnalytic.Subscribe(&CountDoorWin);
     {
         app::GameSession session(app);
         LevelBot* bot = nullptr;
@@ -69,13 +75,16 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
         int afterWin = -1;
         for (; result.frames < limit && afterWin != 0; ++result.frames) {
             session.Frame();
+            // The door's end (pose, Win, or the rating dialog) plays out within 5 s.
             if (winRaises > 0 && afterWin < 0) afterWin = 60;
+            if (doorWins > 0 && afterWin < 0) afterWin = 300;
             if (afterWin > 0) --afterWin;
         }
         if (bot) result.script = bot->Script({});
         session.Quit();
     }
     game::GameEvents::Win.Unsubscribe(&CountWin);
+    game::GameEvents::LevelFinishAnalytic.Unsubscribe(&CountDoorWin);
     result.winRaised = winRaises > 0;
     ReadAnalytics(options.dataDir / "analytics.jsonl", result);
     result.storedLevel = StoredLevel(options.dataDir);

@@ -1,9 +1,9 @@
 #pragma once
 // One level played headless in-process from a fresh record positioned at that level,
 // as `hiltfall --headless --level N --seed S [--input FILE]` would, either by a given
-// input script or by the LevelBot; it stops a second after the level is won or at
-// the time limit, quits through the normal quit path, and reports what the data
-// folder then holds.
+// input script or by the LevelBot; it stops 5 s after the door lets the hero through,
+// a second after Win, or at the time limit, quits through the normal quit path, and
+// reports what the data folder then holds.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,11 +12,14 @@
 namespace hf::test {
 
 struct LevelRunResult {
-    bool winRaised = false;          // the win screen was called up
+    bool winRaised = false;          // the win screen was called up (not after the rating dialog)
     bool reportedWin = false;        // analytics.jsonl holds level_finish with result Win
     std::string finishLevelName;     // its level_name
     std::optional<int> storedLevel;  // currentLevel of the saved record (0-based)
     int frames = 0;
+
+    // The door let the hero through, or the finish line was crossed.
+    bool Won() const { return reportedWin || winRaised; }
     std::string script;              // the bot's events, when the bot played
 };
 
@@ -29,6 +32,8 @@ struct LevelRunOptions {
 };
 
 LevelRunResult RunLevel(const LevelRunOptions& options);
+// content/ of the source tree.
+inline std::filesystem::path ShippedContentRoot() { return std::filesystem::path(HILTFALL_SOURCE_DIR) / "content"; }
 // The number of levels in the shipped level list.
 int ShippedLevelCount();
 // content/replays/levelNN.txt of the source tree.

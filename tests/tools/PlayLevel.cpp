@@ -22,8 +22,6 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-bool Won(const hf::test::LevelRunResult& result) { return result.winRaised; }
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +47,7 @@ int main(int argc, char** argv) {
         options.dataDir = FreshFolder("bot");
         const hf::test::LevelRunResult played = hf::test::RunLevel(options);
         auto file = out.empty() ? hf::test::ShippedReplay(level) : out / hf::test::ShippedReplay(level).filename();
-        if (!Won(played)) {
+        if (!played.Won()) {
             // Kept aside for a look (--input it with --screenshot), never as the replay.
             file.replace_extension(".failed.txt");
             std::ofstream(file) << played.script;
@@ -66,9 +64,9 @@ int main(int argc, char** argv) {
         options.inputScript = file;
         const hf::test::LevelRunResult replayed = hf::test::RunLevel(options);
         std::printf("level %d: won by the bot in %d frames; the replay %s (%s, stored level %d)\n", level, played.frames,
-                    Won(replayed) ? "wins" : "DOES NOT WIN", replayed.reportedWin ? "level_finish Win" : "no win report",
+                    replayed.Won() ? "wins" : "DOES NOT WIN", replayed.reportedWin ? "level_finish Win" : "no win report",
                     replayed.storedLevel.value_or(-1));
-        failures += !Won(replayed);
+        failures += !replayed.Won();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -75,6 +76,15 @@ TEST_F(FilePreferencesTest, AWriteThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(prefs.GetString("a").size(), FilePreferences::MaxBytes);
     prefs.SetString("a", "2");
     EXPECT_TRUE(prefs.Saved());
+}
+
+TEST_F(FilePreferencesTest, TemporaryFilesOfCopiesThatNoLongerRunAreRemoved) {
+    const std::string stale = "prefs.json.tmp-2147483646-0";  // no such process
+    const std::string running = "prefs.json.tmp-" + std::to_string(::getppid()) + "-0";
+    TempDirectory::WriteText(folder.Path() / stale, "{\"a\":\"ha");
+    TempDirectory::WriteText(folder.Path() / running, "{\"a\":\"being written");
+    FilePreferences prefs(folder.Path());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{running});
 }
 
 TEST_F(FilePreferencesTest, MakesAMissingDataFolder) {

@@ -3,6 +3,7 @@
 
 #include "game/GameEvents.h"
 #include "game/Managers/GameManager.h"
+#include "game/Utility/Analytics.h"
 #include "support/ShippedGameFixture.h"
 #include "engine/ui/Label.h"
 
@@ -86,6 +87,15 @@ TEST_F(LevelEndScreensTest, QuittingReportsTheLevelAsLeftEvenAfterAWin) {
     GameEvents::Win.Raise();
     world->SendApplicationQuit();
     EXPECT_EQ(Finishes(), std::vector<std::string>{"Leave"});
+}
+
+TEST_F(LevelEndScreensTest, WithoutALevelStartRecordTheFailAndQuitReportsAreLeftOutNotInvented) {
+    Analytics::ResetCurrentLevelData();
+    GameEvents::Fail.Raise();
+    Seconds(1.1f);
+    EXPECT_EQ(Screens().GetCurrentScreen(), ScreenType::Fail);
+    world->SendApplicationQuit();
+    EXPECT_TRUE(Finishes().empty());
 }
 
 } // namespace

@@ -120,6 +120,28 @@ TEST_F(PopUpScreenTest, AVideoClosedBeforeItsRewardLeavesTheOfferOpen) {
     EXPECT_TRUE(Offer().HoldsRewardCallback());
 }
 
+// A card clicked while no video was ready is still attached when the offer opens; the
+// offer detaches it, so the offer's video grants the offered weapon alone.
+TEST_F(PopUpScreenTest, TheOffersVideoGrantsOnlyTheOfferedWeapon) {
+    NewRun();
+    Boot();
+    ads->CompleteInitialize();
+    Tap("UI/Shop/ShopButton");
+    Seconds(0.6f);
+    WeaponItem& axe = *ShopScreen::Instance()->weapons[1];
+    axe.watchAdButton->SetInteractable(true);
+    Tap("UI/Shop/Panel/Cards/Card2/Face/WatchAd");
+    ASSERT_TRUE(axe.IsAttachedToReward());
+    LoadRewarded();
+    GameEvents::WeaponBooster.Raise(3);
+    OpenOffer();
+    EXPECT_FALSE(axe.IsAttachedToReward());
+    Tap("UI/Screens/PopUpScreen/TakeItButton");
+    ads->WatchRewarded(true);
+    EXPECT_TRUE(Owns(3));
+    EXPECT_FALSE(Owns(1));
+}
+
 TEST_F(PopUpScreenTest, TheDeclineLabelIsFaded) {
     EXPECT_FLOAT_EQ(Find("UI/Screens/PopUpScreen/LoseItButton/Text").GetComponent<Label>()->Alpha(), 0.5f);
 }

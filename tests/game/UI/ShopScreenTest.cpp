@@ -2,6 +2,8 @@
 
 #include "support/ScreensFixture.h"
 #include "game/UI/ShopScreen.h"
+#include "game/UI/WeaponItem.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
@@ -115,6 +117,21 @@ TEST_F(ShopScreenTest, ItComesBackUnlessTheRecordedScreenEndsTheLevel) {
             EXPECT_EQ(canvas->Enabled(), c.shown);
         }
     }
+}
+
+TEST_F(ShopScreenTest, ACardWithoutAWeaponConfigurationIsReportedAndItsButtonsDoNothing) {
+    content.Write("ui/Card.json", R"({"name": "Card", "id": "card", "components": [
+        {"type": "WeaponItem", "fields": {"buyButton": {"ref": "card"}, "button": {"ref": "card"}, "watchAdButton": {"ref": "card"}}},
+        {"type": "Button"}]})");
+    Object& card = world.Instantiate(*world.GetSystem<Assets>().Load<Template>("ui/Card.json"), &shop->GetObject());
+    EXPECT_EQ(log.Count(LogLevel::Error, "weapon card 'Card' has no weaponDataConfig"), 1);
+    WeaponItem& item = *card.GetComponent<WeaponItem>();
+    card.GetComponent<Button>()->onClick.Raise();
+    item.OnSelectWeaponItem();
+    item.GetWeaponFromReward({}, {}, {});
+    item.Equip();
+    EXPECT_FALSE(item.IsBought);
+    EXPECT_EQ(shop->ChosenCard(), nullptr);
 }
 
 } // namespace

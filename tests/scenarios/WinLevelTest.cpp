@@ -1,0 +1,85 @@
+// Levels won headless through the pointer alone, as a player would: the bot flies
+// the blade into every enemy, takes the key with the hero's body and flies him through
+// the door; the shipped replays do the same from a record positioned at their level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameSession.h"
+#include "engine/assets/ContentError.h"
+#include "support/LevelRun.h"
+#include "support/TempDirectory.h"
+
+namespace hf::test {
+namespace {
+
+bool HasSimpleFinish(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/Level%02d.json", level);
+    std::ifstream in(ShippedContentRoot() / name);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("templates/props/Finish.json") != std::string::npos;
+}
+
+TEST(WinLevelTest, TheFirstLevelIsWonByPointerEventsAloneAndTheWinIsReportedAndStored) {
+    TempDirectory data;
+    LevelRunOptions options;
+    options.dataDir = data.Path();
+    const LevelRunResult result = RunLevel(options);
+    EXPECT_TRUE(result.winRaised);
+    EXPECT_TRUE(result.reportedWin) << "level_finish with result Win in analytics.jsonl";
+    EXPECT_EQ(result.finishLevelName, "level_1");
+    EXPECT_EQ(result.storedLevel, 1) << "the saved record moved on to the second level";
+}
+
+// One case per level of the shipped list: a level without a winning replay fails.
+class ShippedReplayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedReplayTest, WinsItsLevelFromARecordPositionedThere) {
+    const int level = GetParam();
+    const auto replay = ShippedReplay(level);
+    ASSERT_TRUE(std::filesystem::exists(replay)) << replay << " is missing: run scripts/make-replays.sh";
+    TempDirectory data;
+    LevelRunOptions options;
+    options.level = level;
+    options.dataDir = data.Path();
+    options.inputScript = replay;
+    const LevelRunResult result = RunLevel(options);
+    if (HasSimpleFinish(level)) {
+        // The finish line reports nothing and does not move the record on.
+        EXPECT_TRUE(result.winRaised);
+        EXPECT_FALSE(result.reportedWin);
+        EXPECT_EQ(result.storedLevel, level - 1);
+    } else {
+        EXPECT_TRUE(result.reportedWin);
+        EXPECT_EQ(result.finishLevelName, "level_" + std::to_string(level));
+        EXPECT_EQ(result.storedLevel, level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1));
+
+TEST(WinLevelTest, AStartLevelNeedsAFreshRecordAndLeavesAnExistingOneAlone) {
+    TempDirectory data;
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = data.Path();
+    options.startLevel = 3;
+    {
+        app::GameSession session(options);
+        session.Boot();
+        session.Frame();
+    }
+    const std::string saved = [&] {
+        std::ifstream in(data.Path() / "prefs.json");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_NE(saved.find("\\\"currentLevel\\\":2"), std::string::npos) << saved;
+    app::GameSession again(options);
+    EXPECT_THROW(again.Boot(), ContentError);
+    std::ifstream in(data.Path() / "prefs.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), saved);
+}
+
+} // namespace
+} // namespace hf::test
