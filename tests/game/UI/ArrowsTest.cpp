@@ -4,6 +4,7 @@
 
 #include "game/Enemies/BaseEnemy.h"
 #include "game/GameEvents.h"
+#include "game/Props/FloatingKey.h"
 #include "game/UI/DirectionalArrows.h"
 #include "game/UI/DirectionalArrowsKey.h"
 #include "support/LogCapture.h"
@@ -122,7 +123,7 @@ TEST_F(ArrowsTest, ArrowsSitOnTheBandInsideTheEdgesOfA1080By2340Screen) {
     EXPECT_NEAR(math::ToEuler(enemyArrow->GetTransform().LocalRotation()).z, 270, 0.5f);
 }
 
-TEST_F(ArrowsTest, ThePoolFollowsTheEnemiesTheirDeathsTheKeyAndTheFinish) {
+TEST_F(ArrowsTest, ThePoolFollowsTheEnemiesTheirDeathsAndTheFinish) {
     std::vector<Object*> bodies;
     std::vector<Ref<BaseEnemy>> enemies;
     for (int i = 0; i < 3; ++i) {
@@ -166,6 +167,28 @@ TEST_F(ArrowsTest, ThePoolFollowsTheEnemiesTheirDeathsTheKeyAndTheFinish) {
     GameEvents::StartGame.Raise();
     EXPECT_TRUE(canvas->Enabled());
     EXPECT_FALSE(arrows->ShowsFinish());
+}
+
+TEST_F(ArrowsTest, TheKeyArrowPointsAtTheKeyUntilItsPickUpAndAgainAtTheNextStartOfPlay) {
+    Object& keyObject = world.CreateObject("Key");
+    keyObject.SetActive(false);
+    FloatingKey& key = keyObject.AddComponent<FloatingKey>();
+    const Vec3 where = AtScreen(-200, 1500);
+    Arrows::SetFloatingKeyPosition.Raise(where, key);
+    EXPECT_TRUE(keyArrow->Enabled());
+    EXPECT_EQ(keyArrow->TargetPosition(), where);
+    world.Frame(0.02f);
+    EXPECT_TRUE(Shown(*keyArrow));
+
+    key.onPickUp.Raise(key);
+    EXPECT_FALSE(keyArrow->GetObject().ActiveSelf());
+    EXPECT_FALSE(keyArrow->Enabled());
+    EXPECT_EQ(key.onPickUp.HandlerCount(), 0u);
+
+    Arrows::SetFloatingKeyPosition.Raise(where, key);
+    Arrows::SetFloatingKeyPosition.Raise(where, key);
+    EXPECT_TRUE(keyArrow->GetObject().ActiveSelf()) << "the next level's key has its arrow again";
+    EXPECT_EQ(key.onPickUp.HandlerCount(), 1u) << "one pick-up subscription however often play starts";
 }
 
 }  // namespace
