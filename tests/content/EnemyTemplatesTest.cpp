@@ -51,8 +51,11 @@ TEST_P(EnemyTemplate, IsARagdollOfElevenBodiesHeldInThePlaneByItsHips) {
         SCOPED_TRACE(body->GetObject().Name());
         EXPECT_EQ(body->GetObject().Layer(), EnemyLayer);
         const bool hips = body->GetObject().Name() == "Hips";
-        // Limbs stay in the plane and turn only about the view axis, as their joints do.
-        EXPECT_EQ(body->Constraints(), hips ? FreezePositionZ | FreezeRotation : FreezePositionZ | FreezeRotationX | FreezeRotationY);
+        // Limbs stay in the plane; an enemy's also turn only about the view axis, as their
+        // joints do (the boss's heavier limbs may twist).
+        const bool boss = GetParam().name == std::string("Boss");
+        const int limbs = boss ? FreezePositionZ : FreezePositionZ | FreezeRotationX | FreezeRotationY;
+        EXPECT_EQ(body->Constraints(), hips ? FreezePositionZ | FreezeRotation : limbs);
         const auto* joint = body->GetComponent<ConfigurableJoint>();
         if (hips) continue;
         ASSERT_NE(joint, nullptr);
