@@ -75,7 +75,7 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
              o.recordFile = value;
              return std::string();
          }},
-        {"--level", "N", "start a fresh record at level N",
+        {"--level", "N", "start at level N (1 the first) from a fresh record; the data folder must hold none yet",
          [](AppOptions& o, const std::string& value) {
              auto level = ParseInteger<int>(value, 1, 9999);
              if (!level) return "--level needs a level number from 1 to 9999, got '" + value + "'";

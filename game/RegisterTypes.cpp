@@ -56,6 +56,9 @@
 #include "game/Settings/GlobalSettings.h"
 #include "game/Settings/StorePageSettings.h"
 #include "game/Settings/UiSettingsData.h"
+#include "game/UI/Arrows.h"
+#include "game/UI/DirectionalArrows.h"
+#include "game/UI/DirectionalArrowsKey.h"
 #include "game/UI/FailScreen.h"
 #include "game/UI/InGameScreen.h"
 #include "game/UI/Key.h"
@@ -63,6 +66,7 @@
 #include "game/UI/NoThanksButtonFade.h"
 #include "game/UI/PopUpScreen.h"
 #include "game/UI/RateUsScreen.h"
+#include "game/UI/SettingsPanel.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/SoftCurrency.h"
 #include "game/UI/StarButton.h"
@@ -86,6 +90,7 @@ namespace hf::game {
 void RegisterGameTypes() {
     ComponentRegistry::Register<AdsController>("AdsController");
     ComponentRegistry::Register<Analytics>("Analytics");
+    ComponentRegistry::Register<Arrows>("Arrows");
     ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BaseEnemy>("BaseEnemy");
     ComponentRegistry::Register<BaseScreen>("BaseScreen");
@@ -99,6 +104,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CloudAnalyticsInitializer>("CloudAnalyticsInitializer");
     ComponentRegistry::Register<CollisionDetection>("CollisionDetection");
     ComponentRegistry::Register<DetachArmorPart>("DetachArmorPart");
+    ComponentRegistry::Register<DirectionalArrows>("DirectionalArrows");
+    ComponentRegistry::Register<DirectionalArrowsKey>("DirectionalArrowsKey");
     ComponentRegistry::Register<FPS>("FPS");
     ComponentRegistry::Register<FailScreen>("FailScreen");
     ComponentRegistry::Register<Finish>("Finish");
@@ -130,6 +137,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<RotateHipsForward>("RotateHipsForward");
     ComponentRegistry::Register<Saw>("Saw");
     ComponentRegistry::Register<ScreensController>("ScreensController");
+    ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
     ComponentRegistry::Register<ShopScreen>("ShopScreen");
     ComponentRegistry::Register<SocialSdkInitialize>("SocialSdkInitialize");
     ComponentRegistry::Register<SoftCurrency>("SoftCurrency");

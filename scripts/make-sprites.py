@@ -167,6 +167,41 @@ def gear():
     write_png("icon_settings.png", size, size, pixels)
 
 
+def arrow():
+    # Points along +x, as the direction arrows expect at no rotation.
+    size = 96
+    pixels = blank(size, size)
+    points = [(88, 48), (40, 12), (40, 34), (8, 34), (8, 62), (40, 62), (40, 84)]
+    fill_inside(pixels, size, size, lambda x, y: in_polygon(x, y, points), WHITE)
+    write_png("arrow.png", size, size, pixels)
+
+
+def speaker():
+    size = 96
+    pixels = blank(size, size)
+    body = [(10, 36), (30, 36), (54, 14), (54, 82), (30, 60), (10, 60)]
+
+    def inside(x, y):
+        waves = x > 60 and any(abs(math.hypot(x - 48, y - 48) - r) < 3.5 for r in (18, 30)) and abs(y - 48) < x - 48
+        return in_polygon(x, y, body) or waves
+
+    fill_inside(pixels, size, size, inside, WHITE)
+    write_png("icon_sound.png", size, size, pixels)
+
+
+def phone_buzz():
+    size = 96
+    pixels = blank(size, size)
+
+    def inside(x, y):
+        phone = in_box(x, y, 32, 12, 64, 84) and not in_box(x, y, 37, 20, 59, 72)
+        buzz = any(abs(x - bx) < 3 and 30 <= y <= 66 for bx in (20, 76, 10, 86) if (bx in (20, 76) or 36 <= y <= 60))
+        return phone or buzz
+
+    fill_inside(pixels, size, size, inside, WHITE)
+    write_png("icon_vibration.png", size, size, pixels)
+
+
 def bag():
     size = 96
     pixels = blank(size, size)
@@ -311,6 +346,9 @@ def main():
     key()
     star()
     gear()
+    arrow()
+    speaker()
+    phone_buzz()
     bag()
     joystick()
     sword()

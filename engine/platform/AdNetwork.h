@@ -85,6 +85,9 @@ public:
     virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement = "",
                                   const std::string& customData = "") = 0;
 
+    // The mediation's own diagnostics: which networks answer, what is loaded and shown.
+    virtual void ShowMediationDebugger() = 0;
+
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
     virtual bool IsRewardedAdReady(const std::string& adUnitId) const = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "",

@@ -33,6 +33,9 @@ public:
     // Displayed, then the reward when it pays, then hidden: a rewarded video from start to close.
     void WatchRewarded(bool pays);
 
+    void ShowMediationDebugger() override { ++_debuggerShows; }
+    int MediationDebuggerShows() const { return _debuggerShows; }
+
     int InitializeRequests() const { return _initializeRequests; }
     const std::vector<Request>& LoadRequests() const { return _loads; }
     const std::vector<Request>& ShowRequests() const { return _shows; }
@@ -44,6 +47,7 @@ protected:
     void OnShowRequested(AdFormat format, const std::string& adUnitId) override { _shows.push_back({format, adUnitId}); }
 
 private:
+    int _debuggerShows = 0;
     int _initializeRequests = 0;
     std::vector<Request> _loads;
     std::vector<Request> _shows;

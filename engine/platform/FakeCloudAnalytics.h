@@ -13,6 +13,8 @@ public:
     std::atomic<DependencyStatus> status{DependencyStatus::Available};
     std::atomic<int> checks{0};
 
+    ~FakeCloudAnalytics() override { JoinWorkers(); }
+
     std::thread::id CheckThread() const { return _checkThread; }
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetworkSettings.h"
+#include "engine/platform/DebugPanelRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -36,6 +37,20 @@ const char* FormatText(AdFormat format) {
 LocalAdNetwork::LocalAdNetwork(World& world) : _world(world) {}
 
 LocalAdNetwork::~LocalAdNetwork() = default;
+
+void LocalAdNetwork::ShowMediationDebugger() {
+    Log::Info("ad network: mediation debugger opened");
+    DebugPanelRegistry& panel = _world.GetSystem<DebugPanelRegistry>();
+    if (panel.Find(DebuggerPanelName)) return;
+    panel.Add(DebuggerPanelName)
+        .AddText("Network", "", [] { return std::string(NetworkName); })
+        .AddBool("SDK initialised", "", [this] { return IsInitialized(); })
+        .AddText("Banner", "", [this] {
+            if (!BannerCreated()) return std::string("none");
+            return BannerUnit() + (BannerLoaded() ? ", loaded" : ", loading") + (BannerShown() ? ", shown" : ", hidden");
+        })
+        .AddText("On screen", "", [this] { return IsShowing() ? ShowingUnit() : std::string("nothing"); });
+}
 
 const AdNetworkSettings& LocalAdNetwork::Settings() {
     if (!_settings) {

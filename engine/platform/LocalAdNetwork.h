@@ -30,6 +30,10 @@ public:
     ~LocalAdNetwork() override;
 
     void Update() override;
+    // A page of the developer panel (F1 on the desktop) with the network's state.
+    void ShowMediationDebugger() override;
+
+    static constexpr const char* DebuggerPanelName = "Mediation Debugger";
 
 protected:
     void OnInitializeRequested() override;

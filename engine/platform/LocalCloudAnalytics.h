@@ -7,6 +7,8 @@ namespace hf {
 
 class LocalCloudAnalytics : public ThreadedCloudAnalytics {
 public:
+    ~LocalCloudAnalytics() override { JoinWorkers(); }
+
     void SetAnalyticsCollectionEnabled(bool enabled) override;
 
 protected:

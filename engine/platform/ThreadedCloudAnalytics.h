@@ -1,6 +1,7 @@
 #pragma once
 // Base of the cloud analytics stand-ins: each check runs on a worker thread of its own
-// and answers there; every worker is joined before the object goes away.
+// and answers there. Each derived type joins the workers in its own destructor, before
+// the check it overrides is gone.
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -12,8 +13,6 @@ namespace hf {
 
 class ThreadedCloudAnalytics : public CloudAnalytics {
 public:
-    ~ThreadedCloudAnalytics() override { JoinWorkers(); }
-
     void CheckAndFixDependencies(CheckDone done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override { _collecting = enabled; }
     bool AnalyticsCollectionEnabled() const override { return _collecting; }

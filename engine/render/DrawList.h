@@ -62,6 +62,7 @@ struct UiQuad {
     std::shared_ptr<const TexturePixels> pixels;  // uploaded the first time its id is seen
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};     // u0, v0, u1, v1 with v down from the image's top
     float horizontalFill = 1.0f;                  // 0..1 of the width shown, from the left
+    float rotation = 0.0f;                        // radians, counter-clockwise about the quad's centre
 };
 
 struct TextRun {

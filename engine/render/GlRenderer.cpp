@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
+#include <cmath>
+
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/core/Utf8.h"
@@ -150,8 +152,16 @@ void GlRenderer::Impl::DrawQuad(const UiQuad& quad) {
     UiQuad filled = DrawList::Filled(quad);
     if (filled.size.x <= 0 || filled.size.y <= 0) return;
     GLuint texture = filled.textureId ? textures.ForQuad(filled) : 0;
-    batch.Add(Rectangle(filled.position, filled.size), filled.uvRect, filled.colour, texture,
-              texture ? GlQuadBatch::Mode::Texture : GlQuadBatch::Mode::Plain);
+    std::array<glm::vec3, 4> corners = Rectangle(filled.position, filled.size);
+    if (quad.rotation != 0.0f) {
+        const glm::vec3 centre(quad.position + quad.size * 0.5f, 0);
+        const float c = std::cos(quad.rotation), s = std::sin(quad.rotation);
+        for (glm::vec3& corner : corners) {
+            const glm::vec3 d = corner - centre;
+            corner = centre + glm::vec3(c * d.x - s * d.y, s * d.x + c * d.y, 0);
+        }
+    }
+    batch.Add(corners, filled.uvRect, filled.colour, texture, texture ? GlQuadBatch::Mode::Texture : GlQuadBatch::Mode::Plain);
 }
 
 void GlRenderer::Impl::DrawText(const TextRun& run) {

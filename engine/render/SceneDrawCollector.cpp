@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawCollector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -26,6 +27,8 @@ std::vector<T*> ComponentsOf(World& world) {
     for (const auto& root : world.Roots()) root->GetComponentsInChildren<T>(found);
     return found;
 }
+
+constexpr float TurnThreshold = 1e-3f;  // radians; below it an image is drawn upright
 
 struct ScreenBox {
     Vec2 min;
@@ -105,9 +108,18 @@ void SceneDrawCollector::CollectUi(World& world, DrawList& list) {
     }
 }
 
+// An image turned in the screen's plane (a direction arrow) keeps its own size and turns.
 void SceneDrawCollector::AddImage(const UiDrawItem& item, DrawList& list) {
-    const ScreenBox box = BoxOf(item);
+    const Vec2 bottom = item.screenCorners[3] - item.screenCorners[0];
+    const float turn = std::atan2(bottom.y, bottom.x);
+    ScreenBox box = BoxOf(item);
+    if (std::abs(turn) > TurnThreshold) {
+        const Vec2 size(glm::length(bottom), glm::length(item.screenCorners[1] - item.screenCorners[0]));
+        const Vec2 centre = (item.screenCorners[0] + item.screenCorners[2]) * 0.5f;
+        box = {centre - size * 0.5f, size};
+    }
     UiQuad& quad = list.AddUiQuad(box.min, box.size, ToVec4(item.color));
+    if (std::abs(turn) > TurnThreshold) quad.rotation = turn;
     if (item.image->type == ImageType::Filled) quad.horizontalFill = item.image->ClampedFill();
     if (!item.image->sprite) return;
     const SpriteTexture& texture = TextureFor(item.image->sprite);

@@ -15,6 +15,9 @@ void HealthBar::DescribeFields(Binder<HealthBar>& binder) { binder.Field("HPCanv
 void HealthBar::OnEnable() {
     Camera* camera = Camera::Main(GetWorld());
     _cameraTransform = camera ? &camera->GetObject() : nullptr;
+    // A template cannot name the scene's camera; without one a world-space bar is drawn
+    // at its world coordinates read as pixels, far off in a corner of the screen.
+    if (HPCanvas && !HPCanvas->worldCamera) HPCanvas->worldCamera = _cameraTransform;
 }
 
 void HealthBar::UpdateHealthBar(float health, float maxHealth, float disapearTime) {

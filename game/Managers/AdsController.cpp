@@ -8,7 +8,6 @@
 #include "game/GameValues.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/UiManager.h"
-#include "game/ScreensController.h"
 #include "game/Settings/AdUnitSettings.h"
 #include "game/Utility/Analytics.h"
 #include "engine/core/Log.h"
@@ -113,8 +112,7 @@ void AdsController::ContinueLevel() {
     _levelWaitsForInterstitial = false;
     if (GameManager::isWon) GameEvents::RefreshLevel.Raise();
     else GameEvents::RestartSameLevel.Raise();
-    const Ref<UiManager> ui = UiManager::Instance();
-    if (ui && ui->ScreensController()) ui->ScreensController()->ActivateCertainScreen(ScreenType::InGame);
+    UiManager::ShowScreen(ScreenType::InGame);
 }
 
 bool AdsController::TryShowInterstitial() {

@@ -10,6 +10,12 @@ void UiManager::DescribeFields(Binder<UiManager>& binder) {
     binder.Field("screensController", &UiManager::screensController).Field("joystick", &UiManager::joystick);
 }
 
+game::ScreensController* UiManager::Screens() { return _instance ? _instance->ScreensController() : nullptr; }
+
+void UiManager::ShowScreen(ScreenType type) {
+    if (game::ScreensController* screens = Screens()) screens->ActivateCertainScreen(type);
+}
+
 void UiManager::Awake() {
     _instance = this;
     if (!joystick) Log::Warning("UiManager '" + GetObject().Name() + "' has no joystick object to switch");

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Subscriptions.h"
+#include "game/ScreenType.h"
 
 namespace hf::game {
 
@@ -15,6 +16,10 @@ public:
     static Ref<UiManager> Instance() { return _instance; }
 
     game::ScreensController* ScreensController() const { return screensController.Get(); }
+    // The instance's screens controller; null before the interface is built.
+    static game::ScreensController* Screens();
+    // Shows a screen through the instance's controller; nothing without one.
+    static void ShowScreen(ScreenType type);
 
     // Creation: becomes the Instance, then builds the screens.
     void Awake() override;

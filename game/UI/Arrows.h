@@ -1,15 +1,28 @@
 #pragma once
-// Off-screen direction arrows toward the enemies left, the key and the finish.
-// The level manager feeds them through these hooks, raised only when they have handlers.
+// Off-screen direction arrows toward the enemies left, the key and the finish. The level
+// manager feeds them through the three hooks below (raised only when they have
+// handlers). Entry i of the pool points at enemy i of the level's list; the pool grows
+// by clones of `arrow` and only grows, and entries beyond the enemy count are hidden.
+// An enemy's death hides its arrow at once; the key's pick-up hides the key arrow. The
+// canvas is on from every start of play and next level, off from every win and failure.
+#include <utility>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Subscriptions.h"
+
+namespace hf {
+class Canvas;
+}
 
 namespace hf::game {
 
 class BaseEnemy;
+class DirectionalArrows;
+class DirectionalArrowsKey;
 class FloatingKey;
 
 class Arrows : public Component {
@@ -20,6 +33,35 @@ public:
     static Event<const Vec3&, FloatingKey&> SetFloatingKeyPosition;
     // 2 units above the finish, once the key is taken and every enemy is dead.
     static Event<const Vec3&> SetFinishPosition;
+
+    Ref<DirectionalArrows> arrow;  // the template of further enemy arrows
+    Ref<DirectionalArrowsKey> floatingKey;
+    Ref<DirectionalArrows> finishArrow;
+    std::vector<Ref<DirectionalArrows>> arrows;  // the pool; entry i points at enemy i
+    Ref<Canvas> canvas;
+
+    bool ShowsFinish() const { return setFinish; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void DescribeFields(Binder<Arrows>& binder);
+
+private:
+    void SetTargetsPosition(const std::vector<Ref<BaseEnemy>>& enemies);
+    void OnEnemyKilled(BaseEnemy& deadEnemy);
+    void SetFloatingKeyPos(const Vec3& position, FloatingKey& key);
+    void OnKeyPickUp(FloatingKey& key);
+    void SetFinishPos(const Vec3& position);
+    void ActivateCanvas();
+    void DisableCanvas();
+    void Subscribe(BaseEnemy& enemy);
+    int IndexOf(const BaseEnemy& enemy) const;
+
+    std::vector<std::pair<Ref<BaseEnemy>, int>> EnemiesArrows;  // pool index of each enemy at the last update
+    std::vector<Ref<BaseEnemy>> _subscribedEnemies;              // each carries one kill subscription
+    bool setFinish = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace hf::game

@@ -2,20 +2,10 @@
 
 #include "game/GameEvents.h"
 #include "game/Managers/UiManager.h"
-#include "game/ScreensController.h"
 #include "game/Utility/Analytics.h"
 #include "engine/core/Log.h"
 
 namespace hf::game {
-namespace {
-
-void ShowScreen(ScreenType type) {
-    const Ref<UiManager> ui = UiManager::Instance();
-    if (ui && ui->ScreensController()) ui->ScreensController()->ActivateCertainScreen(type);
-}
-
-} // namespace
-
 void InGameScreen::DescribeFields(Binder<InGameScreen>& binder) { BaseScreen::DescribeFields(binder); }
 
 void InGameScreen::OnEnable() {
@@ -26,13 +16,13 @@ void InGameScreen::OnEnable() {
 
 void InGameScreen::OnDisable() { _subscriptions.Clear(); }
 
-void InGameScreen::Win() { ShowScreen(ScreenType::Win); }
+void InGameScreen::Win() { UiManager::ShowScreen(ScreenType::Win); }
 
 void InGameScreen::Fail() { StartRoutine(FailDelay()); }
 
 Routine InGameScreen::FailDelay() {
     co_await WaitSeconds(FailDelaySeconds);
-    ShowScreen(ScreenType::Fail);
+    UiManager::ShowScreen(ScreenType::Fail);
     ReportLevelFinish(LevelData::LevelResult::Lose, false);
 }
 

@@ -4,7 +4,6 @@
 #include "game/GameValues.h"
 #include "game/Managers/AdsController.h"
 #include "game/Managers/UiManager.h"
-#include "game/ScreensController.h"
 #include "game/UI/ShopScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -78,21 +77,17 @@ void PopUpScreen::GetWeaponFromReward(const std::string& adUnitId, const AdRewar
         Log::Info("GetWeaponFromReward");
         GameValues::finished = true;
     }
-    ShowWinScreen();
+    UiManager::ShowScreen(ScreenType::Win);
     GameEvents::FinishAfterPopUp.Raise();
     GameEvents::PopUsClosed.Raise();
 }
 
 void PopUpScreen::OnLoseItButton() {
-    ShowWinScreen();
+    UiManager::ShowScreen(ScreenType::Win);
     GameValues::finished = true;
     GameEvents::FinishAfterPopUp.Raise();
     GameEvents::PopUsClosed.Raise();
 }
 
-void PopUpScreen::ShowWinScreen() {
-    const Ref<UiManager> ui = UiManager::Instance();
-    if (ui && ui->ScreensController()) ui->ScreensController()->ActivateCertainScreen(ScreenType::Win);
-}
 
 } // namespace hf::game

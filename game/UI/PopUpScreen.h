@@ -47,7 +47,6 @@ private:
     void OnTakeItButton();
     void OnLoseItButton();
     void GetWeaponFromReward(const std::string& adUnitId, const AdReward& reward, const AdInfo& info);
-    void ShowWinScreen();
 
     int weaponToUnlock = 0;
     Subscriptions _subscriptions;

@@ -18,18 +18,9 @@ namespace {
 const Color DisabledTint{0.5f, 0.5f, 0.5f, 1};
 constexpr int PeriodicLevels[] = {6, 14, 21};
 
-ScreensController* Screens() {
-    const Ref<UiManager> ui = UiManager::Instance();
-    return ui ? ui->ScreensController() : nullptr;
-}
-
 bool WinRecorded() {
-    const ScreensController* screens = Screens();
+    const ScreensController* screens = UiManager::Screens();
     return screens && screens->GetCurrentScreen() == ScreenType::Win;
-}
-
-void ShowScreen(ScreenType type) {
-    if (ScreensController* screens = Screens()) screens->ActivateCertainScreen(type);
 }
 
 } // namespace
@@ -70,7 +61,7 @@ void RateUsScreen::CheckCurrentLevelToShowRateUs() {
 void RateUsScreen::OpenRateUs(const std::string& rateReason) {
     Log::Info("OpenRateUs");
     GameValues::RateUsFinish(rateReason);
-    ShowScreen(ScreenType::RateUs);
+    UiManager::ShowScreen(ScreenType::RateUs);
     GameEvents::RateUsOpen.Raise();
 }
 
@@ -113,7 +104,7 @@ void RateUsScreen::OnRateUsButton() {
 void RateUsScreen::OnNoTyButton() {
     GameEvents::RateUsTrack.Raise(GameValues::showReason, 0);
     ResetDialog();
-    if (WinRecorded()) ShowScreen(ScreenType::Win);
+    if (WinRecorded()) UiManager::ShowScreen(ScreenType::Win);
     if (!WinRecorded()) GameEvents::RateUsClose.Raise();
     GameEvents::RateUsClose.Raise();
     GoToScreen();
@@ -132,7 +123,7 @@ void RateUsScreen::DisableRateButton() {
 }
 
 void RateUsScreen::GoToScreen() {
-    if (ScreensController* screens = Screens()) screens->ActivateCertainScreen(screens->GetCurrentScreen());
+    if (const ScreensController* screens = UiManager::Screens()) UiManager::ShowScreen(screens->GetCurrentScreen());
 }
 
 } // namespace hf::game

@@ -2,10 +2,12 @@
 
 #include "game/GameEvents.h"
 #include "game/GameValues.h"
+#include "game/Managers/AdsController.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
 #include "engine/core/World.h"
 #include "engine/platform/DebugPanelRegistry.h"
+#include "engine/platform/Platform.h"
 
 namespace hf::game {
 
@@ -21,11 +23,23 @@ void DevOptions::OnStartup(World& world) {
         .Add(PanelName)
         .AddBool("GodMode", "GodMode", [&options] { return options.GodMode(); },
                  [&options](bool on) { options.SetGodMode(on); })
+        .AddBool("EnableAds", "Disable Ads", [&options] { return options.EnableAds(); },
+                 [&options](bool on) { options.SetEnableAds(on); })
         .AddInt("Level", "", [&options] { return options.Level(); }, [&options](int level) { options.SetLevel(level); })
+        .AddAction("ShowMediationDebugger", "", [&options] { options.ShowMediationDebugger(); })
         .AddAction("DisableUI", "", [&options] { options.DisableUI(); })
         .AddAction("EnableUI", "", [&options] { options.EnableUI(); })
         .AddAction("Get1000Gems", "", [&options] { options.Get1000Gems(); });
 }
+
+// The ad network of the world whose game state was created last: the one being played.
+void DevOptions::ShowMediationDebugger() {
+    if (Platform* platform = GameValues::PlatformServices()) platform->GetAdNetwork().ShowMediationDebugger();
+}
+
+bool DevOptions::EnableAds() const { return AdsController::adsEnable; }
+
+void DevOptions::SetEnableAds(bool on) { AdsController::adsEnable = on; }
 
 bool DevOptions::GodMode() const { return SwordController::GodMode; }
 

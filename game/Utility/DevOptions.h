@@ -19,8 +19,13 @@ public:
 
     int _level = 1;  // the last level read or written through Level
 
+    void ShowMediationDebugger();
     bool GodMode() const;
     void SetGodMode(bool on);
+    // True: advertisements on. Off, rewarded unlocks are granted at once and level ends
+    // skip the interstitial.
+    bool EnableAds() const;
+    void SetEnableAds(bool on);
     // 0-based, as stored (the level label shows one more).
     int Level();
     // v >= 1: raises Win, then stores v so that the label shows v; the level on screen

@@ -96,12 +96,13 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     const game::Player* hero = game::CharacterCreator::Current();
     if (!manager || !manager->_levelObject || !sword || !hero) return false;
     const game::LevelManager* level = manager->_levelObject->GetComponent<game::LevelManager>();
-    if (!level || Finished(*manager->_levelObject)) return false;
-    // The nearest living enemy first.
+    if (!level || Finished(*manager->_levelObject) || hero->isDead) return false;
+    // The nearest living enemy first; a finish line without a door asks for none.
     const BaseEnemy* target = nullptr;
     float nearest = 1e9f;
     const Vec3 blade = BladeCentre(*sword);
-    for (const Ref<BaseEnemy>& enemy : level->enemies) {
+    const bool gated = level->GetFinishDoor() != nullptr;
+    for (const Ref<BaseEnemy>& enemy : gated ? level->enemies : std::vector<Ref<BaseEnemy>>{}) {
         if (!enemy || enemy->isDead) continue;
         const float distance = glm::length(AimPoint(*enemy) - blade);
         if (distance < nearest) nearest = distance, target = enemy.Get();
@@ -116,7 +117,7 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     // The hero hangs below the hilt: the blade goes to just above where the body should pass.
     from = blade;
     _gentle = true;
-    if (level->floatingKey) {
+    if (gated && level->floatingKey) {
         _goal = "key";
         to = level->floatingKey->GetTransform().Position() + Vec3(0, KeyHeadroom, 0);
         return true;

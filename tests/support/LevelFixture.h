@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -33,27 +34,17 @@ public:
     std::vector<LevelData> finishes;
 
     void OnEnable() override {
-        GameEvents::PulsingKeyAnimation.Subscribe(this, &LevelEndJournal::Pulse);
-        GameEvents::Deactivate.Subscribe(this, &LevelEndJournal::Deactivate);
-        GameEvents::AnalyticsFix.Subscribe(this, &LevelEndJournal::Fix);
-        GameEvents::FinishAnimation.Subscribe(this, &LevelEndJournal::Pose);
-        GameEvents::Win.Subscribe(this, &LevelEndJournal::Win);
-        GameEvents::PopUpOpen.Subscribe(this, &LevelEndJournal::Offer);
-        GameEvents::CheckRateUs.Subscribe(this, &LevelEndJournal::RateUs);
-        GameEvents::PickedUpKey.Subscribe(this, &LevelEndJournal::Key);
-        GameEvents::LevelFinishAnalytic.Subscribe(this, &LevelEndJournal::Finish);
+        _subscriptions.Add(GameEvents::PulsingKeyAnimation, this, &LevelEndJournal::Pulse);
+        _subscriptions.Add(GameEvents::Deactivate, this, &LevelEndJournal::Deactivate);
+        _subscriptions.Add(GameEvents::AnalyticsFix, this, &LevelEndJournal::Fix);
+        _subscriptions.Add(GameEvents::FinishAnimation, this, &LevelEndJournal::Pose);
+        _subscriptions.Add(GameEvents::Win, this, &LevelEndJournal::Win);
+        _subscriptions.Add(GameEvents::PopUpOpen, this, &LevelEndJournal::Offer);
+        _subscriptions.Add(GameEvents::CheckRateUs, this, &LevelEndJournal::RateUs);
+        _subscriptions.Add(GameEvents::PickedUpKey, this, &LevelEndJournal::Key);
+        _subscriptions.Add(GameEvents::LevelFinishAnalytic, this, &LevelEndJournal::Finish);
     }
-    void OnDisable() override {
-        GameEvents::PulsingKeyAnimation.Unsubscribe(this, &LevelEndJournal::Pulse);
-        GameEvents::Deactivate.Unsubscribe(this, &LevelEndJournal::Deactivate);
-        GameEvents::AnalyticsFix.Unsubscribe(this, &LevelEndJournal::Fix);
-        GameEvents::FinishAnimation.Unsubscribe(this, &LevelEndJournal::Pose);
-        GameEvents::Win.Unsubscribe(this, &LevelEndJournal::Win);
-        GameEvents::PopUpOpen.Unsubscribe(this, &LevelEndJournal::Offer);
-        GameEvents::CheckRateUs.Unsubscribe(this, &LevelEndJournal::RateUs);
-        GameEvents::PickedUpKey.Unsubscribe(this, &LevelEndJournal::Key);
-        GameEvents::LevelFinishAnalytic.Unsubscribe(this, &LevelEndJournal::Finish);
-    }
+    void OnDisable() override { _subscriptions.Clear(); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
 
 private:
@@ -69,6 +60,8 @@ private:
         events.push_back("report");
         finishes.push_back(data);
     }
+
+    Subscriptions _subscriptions;
 };
 
 class LevelFixture : public BootSceneFixture {

@@ -210,5 +210,25 @@ TEST_F(SceneDrawCollectorTest, ACanvasSeenThroughTheCameraLandsWhereTheCameraSho
     EXPECT_GT(quad.position.x, 1125 / 2.0f) << "world +x is screen right";
 }
 
+// A direction arrow turned a quarter in the screen's plane keeps its own size and turns.
+TEST_F(SceneDrawCollectorTest, AnImageTurnedInTheScreensPlaneKeepsItsSizeAndTurns) {
+    Object& canvasObject = world.CreateObject("Arrows");
+    canvasObject.AddComponent<Canvas>().sortOrder = 2;
+    Object& arrow = AddElement(canvasObject, "Arrow", {300, 400}, {200, 50});
+    arrow.AddComponent<Image>();
+    arrow.GetTransform().SetLocalRotation(math::FromEuler(Vec3(0, 0, 90)));
+
+    const DrawList list = Collect();
+    ASSERT_EQ(list.UiQuads().size(), 2u);
+    const UiQuad& quad = list.UiQuads()[1];
+    EXPECT_NEAR(quad.size.x, 200, 0.5f);
+    EXPECT_NEAR(quad.size.y, 50, 0.5f);
+    EXPECT_NEAR(quad.rotation, glm::radians(90.0f), 1e-3f);
+    // Turned about its bottom-left pivot: the centre now lies left of it.
+    EXPECT_NEAR(quad.position.x + quad.size.x / 2, 300 - 25, 0.5f);
+    EXPECT_NEAR(quad.position.y + quad.size.y / 2, 400 + 100, 0.5f);
+    EXPECT_EQ(list.UiQuads()[0].rotation, 0) << "upright images stay upright";
+}
+
 } // namespace
 } // namespace hf::test

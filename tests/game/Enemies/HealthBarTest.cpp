@@ -69,6 +69,8 @@ TEST_F(HealthBarTest, FaceTurnsTowardTheCamera) {
     EXPECT_NEAR(forward.x, away.x, 1e-3f);
     EXPECT_NEAR(forward.z, away.z, 1e-3f);
     EXPECT_NEAR(glm::dot(bar->GetTransform().Up(), Vec3(0, 1, 0)), 1, 0.05f);
+    // A bar from a template names no camera: it is drawn through the scene's main one.
+    EXPECT_EQ(canvas->worldCamera.Get(), world.Find("Camera"));
 }
 
 } // namespace

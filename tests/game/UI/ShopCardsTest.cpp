@@ -177,6 +177,25 @@ TEST_F(ShopCardsTest, WatchAdButtonsCanBePressedOnlyWhileAVideoCanBeShown) {
     EXPECT_FALSE(Card(3).watchAdButton->Interactable());
 }
 
+TEST_F(ShopCardsTest, ShownAsAScreenTheShopActivatesUnlockedCardsAndMarksTheEquippedOne) {
+    Boot([] {
+        GameValues::SetCurrentLevel(5);  // stored level 4
+        GameValues::AddWeapon("003");
+        GameValues::SetCurrentWeapon(2);
+    });
+    ShopScreen& shop = *ShopScreen::Instance();
+    shop.Activate();
+    for (int weapon = 0; weapon < 6; ++weapon) {
+        SCOPED_TRACE(weapon);
+        EXPECT_EQ(Card(weapon).IsActive, Card(weapon).weaponDataConfig->unlockLevel <= 4);
+    }
+    EXPECT_FALSE(Active(1, "Buy") || Active(1, "WatchAd"));  // activated: its purchase controls hidden
+    EXPECT_TRUE(Active(3, "WatchAd"));
+    EXPECT_EQ(shop.ChosenCard(), &Card(2));
+    EXPECT_EQ(Card(2).outlineImage->color, Card(2).selectOutlineColor);
+    EXPECT_EQ(GameValues::CurrentEquipWeaponConfig->id, "003");
+}
+
 // What the player can hit, not a flag: after a level end, the win screen's next button
 // or the fail screen's try-again button, the shop button answers a press at its place.
 TEST_F(ShopCardsTest, TheShopButtonCanBePressedAfterARefreshAndARestart) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/GameEvents.h"
+#include "game/Managers/AdsController.h"
 #include "support/GameStateFixture.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/platform/DebugPanelRegistry.h"
+#include "engine/platform/FakeAdNetwork.h"
 #include "engine/ui/Label.h"
 
 namespace hf::game::test {
@@ -62,6 +64,17 @@ TEST_F(DevOptionsTest, TheOptionsActOnTheirSingletons) {
 
     Run("Get1000Gems");
     EXPECT_EQ(added, 1000);
+
+    Property("EnableAds").Set(false);
+    EXPECT_FALSE(AdsController::adsEnable);
+    AdsController::adsEnable = true;
+    EXPECT_TRUE(std::get<bool>(Property("EnableAds").Get()));
+
+    auto network = std::make_unique<FakeAdNetwork>();
+    FakeAdNetwork& ads = *network;
+    world->GetSystem<Platform>().SetAdNetwork(std::move(network));
+    Run("ShowMediationDebugger");
+    EXPECT_EQ(ads.MediationDebuggerShows(), 1);
 
     Run("DisableUI");  // no interface yet: nothing to hide, nothing breaks
     EXPECT_FALSE(UIDisabler::disableBlood);
