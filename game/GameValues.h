@@ -7,7 +7,8 @@
 //   made over the world's Platform preferences, the record loaded;
 // - enable/disable: IncreaseLevel, RefreshLevel and RestartSameLevel joined/left;
 // - pause, focus loss and quit: the record saved.
-// Saves also come from the shop. Nothing else saves: level advance, rewards, settings
+// Saves also come from the shop's weapon cards (WeaponItem: a weapon bought or won with
+// a rewarded advertisement). Nothing else saves: level advance, rewards, settings
 // and the random pool stay in memory until the next save.
 //
 // Sections: notices; record; level and progress; wallet; settings; weapons; rating.

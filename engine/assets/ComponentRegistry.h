@@ -2,10 +2,13 @@
 // Component types that content can name, with their fields bound by name. A type lists
 // its fields in a static DescribeFields; each module's RegisterTypes names its types:
 //
-//   void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
-//       binder.Field("mass", &Rigidbody::mass).Field("isKinematic", &Rigidbody::isKinematic);
+//   void Camera::DescribeFields(Binder<Camera>& binder) {
+//       binder.Field("fieldOfView", &Camera::fieldOfView).Field("main", &Camera::main);
 //   }
-//   ComponentRegistry::Register<Rigidbody>("Rigidbody");   // in engine/physics/RegisterTypes.cpp
+//   ComponentRegistry::Register<Camera>("Camera");   // in engine/scene/RegisterTypes.cpp
+//
+// A field kept behind a setter binds through Custom, as Rigidbody's mass does:
+//   binder.Custom("mass", [](Rigidbody& body, const FieldValue& value) { body.SetMass(value.AsFloat()); });
 //
 // Field kinds: int, float, bool, std::string, Vec2, Vec3, Quat (Euler degrees), Color,
 // enumerations (Enum), Ref<Object>, Ref<C> of a component type (the referenced object's

@@ -21,21 +21,36 @@ void Deliver(const std::function<void(bool)>& callback, bool value) {
     if (callback) callback(value);
 }
 
+// SDL's video on a display someone can see: without one SDL falls back to drawing off
+// screen, unless SDL_VIDEODRIVER asks for exactly that. A busy X server now and then
+// refuses a connection that the next attempt gets (seen under Xvfb with many clients
+// drawing at once) and SDL falls through to its other drivers; so a display that is
+// named is tried a few times before it counts as missing.
+bool InitVisibleVideo() {
+    const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    const bool requested = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            if (requested || (driver != "offscreen" && driver != "dummy")) return true;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        if (!displayNamed || attempt == 5) return false;
+        Log::Info(std::string("display not reached, trying again: ") + SDL_GetError());
+        SDL_Delay(200);
+    }
+}
+
 } // namespace
 
 bool Window::DisplayAvailable() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // Without a display SDL falls back to drawing off screen: nobody would see the window.
-    // Asked for by name (SDL_VIDEODRIVER), that driver is what the caller wants.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    const bool requested = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!InitVisibleVideo()) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return !invisible || requested;
+    return true;
 }
 
 Window::Window(const Options& options) : _options(options), _impl(std::make_unique<Impl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVisibleVideo()) {
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -28,7 +28,7 @@ public:
 
     std::shared_ptr<LevelConfigs> levelConfigs;  // content: the authored list
     Ref<Object> _levelObject;                     // the level now built
-    // Set by the door, cleared by the player's death; a level start leaves it alone.
+    // Set by the finish door (FinishDoor), cleared by the player's death; a level start leaves it alone.
     static inline bool isWon = false;
     static inline GameState gameState = GameState::UI;  // kept for tools; play reads nothing of it
 
