@@ -14,7 +14,7 @@ void RotateHipsForward::Awake() { startRot = GetTransform().Rotation(); }
 
 void RotateHipsForward::OnEnable() { _subscriptions.Add(GameEvents::FinishAnimation, this, &RotateHipsForward::StaticHips); }
 
-void RotateHipsForward::OnDisable() { GameEvents::FinishAnimation.Unsubscribe(this, &RotateHipsForward::StaticHips); }
+void RotateHipsForward::OnDisable() { _subscriptions.Clear(); }
 
 void RotateHipsForward::StaticHips() {
     rb->SetConstraints(UprightConstraints);

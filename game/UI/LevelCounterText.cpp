@@ -11,7 +11,7 @@ void LevelCounterText::DescribeFields(Binder<LevelCounterText>& binder) {
 
 void LevelCounterText::OnEnable() { _subscriptions.Add(GameEvents::StartLevel, this, &LevelCounterText::LevelChanged); }
 
-void LevelCounterText::OnDisable() { GameEvents::StartLevel.Unsubscribe(this, &LevelCounterText::LevelChanged); }
+void LevelCounterText::OnDisable() { _subscriptions.Clear(); }
 
 void LevelCounterText::LevelChanged(const LevelConfig&) {
     if (levelText) levelText->text = preText + std::to_string(GameValues::GetCurrentLevel() + 1);
