@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
@@ -33,8 +34,9 @@ void Load(const char* path) {
     hf::Assets& assets = world.GetSystem<hf::Assets>();
     assets.SetRoot(Root());
     try {
-        if (const auto asset = assets.Load<A>(path); asset && std::is_same_v<A, hf::Template>)
-            world.Instantiate(*std::static_pointer_cast<hf::Template>(asset));
+        const std::shared_ptr<A> asset = assets.Load<A>(path);
+        if constexpr (std::is_same_v<A, hf::Template>)
+            if (asset) world.Instantiate(*asset);
     } catch (const hf::ContentError&) {
     }
 }

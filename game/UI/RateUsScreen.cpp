@@ -15,7 +15,7 @@
 namespace hf::game {
 namespace {
 
-const Color DisabledTint(0.5f, 0.5f, 0.5f, 1);
+const Color DisabledTint{0.5f, 0.5f, 0.5f, 1};
 constexpr int PeriodicLevels[] = {6, 14, 21};
 
 bool WinRecorded() {

@@ -29,7 +29,7 @@ void StarButton::SelectStar() {
 }
 
 void StarButton::UnselectStar() {
-    if (image) image->color = Color(1, 1, 1, 1);
+    if (image) image->color = Color{1, 1, 1, 1};
 }
 
 } // namespace hf::game

@@ -41,6 +41,17 @@ TEST_F(EnemyHitsTest, ALimbHitCutsTheLimbDealsTheSwordsDamageAndSlowsTimeForOneR
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f);
 }
 
+TEST_F(EnemyHitsTest, TheFirstSlowMotionToEndRestoresNormalSpeedWhateverCameAfter) {
+    SwordHits(Limb(Enemy(0), "UpperArmL"));
+    RunReal(0.6f);
+    SwordHits(Limb(Enemy(1), "UpperArmL"));  // another enemy: its own gate
+    EXPECT_EQ(Enemy(1).Health(), Enemy(1).StartingHealth() - 1);
+    RunReal(0.36f);
+    EXPECT_FLOAT_EQ(world->GetTime().timeScale, JointController::SlowMotionScale);
+    RunReal(0.06f);
+    EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f) << "the first run ended at 1.0 s";
+}
+
 TEST_F(EnemyHitsTest, TheEnemysHitGateCountsHalfASecondOfGameTimeAndOnlyBleedsMeanwhile) {
     BaseEnemy& enemy = Enemy(0);
     SwordHits(Limb(enemy, "UpperArmL"));
