@@ -35,10 +35,12 @@ public:
 
     const std::string& AssetPath() const;
     std::size_t ObjectCount() const;
-    // The compiled tree, for templates that nest this one.
-    const TemplateData& Data() const { return *_data; }
 
 private:
+    // The compiler reads the compiled tree of templates that others nest.
+    friend class TemplateCompiler;
+    const TemplateData& Data() const { return *_data; }
+
     Object& Build(World& world, Object* parent, Assets& assets) const;
     void Bind(const std::vector<Object*>& objects, const std::vector<Component*>& components, Assets& assets) const;
     void Check(Assets& assets) const;

@@ -52,10 +52,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    physics::ColliderData* Data() const { return _data.get(); }
-
 private:
     friend class physics::PhysicsScene;
+    physics::ColliderData* Data() const { return _data.get(); }
     std::unique_ptr<physics::ColliderData> _data;
     std::uint64_t _id;
 };

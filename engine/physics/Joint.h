@@ -56,10 +56,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    physics::JointData* Data() const { return _data.get(); }
-
 protected:
     friend class physics::PhysicsScene;
+    physics::JointData* Data() const { return _data.get(); }
     // Describes the constraint built between the two bodies; frames are in the own
     // body's object space (the connected side is derived from the current pose).
     virtual void ConfigureConstraint(physics::JointData& data) const = 0;

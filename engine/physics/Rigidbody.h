@@ -93,10 +93,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    physics::BodyData* Data() const { return _data.get(); }
-
 private:
     friend class physics::PhysicsScene;
+    physics::BodyData* Data() const { return _data.get(); }
 
     void ApplyMassProperties();
     void ApplyFactors();

@@ -7,7 +7,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/PhysicsData.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf::physics {
 
@@ -20,7 +20,7 @@ constexpr btScalar BeginDistance = 0.005f;
 Collider* ColliderAt(const btCollisionObject& object, int childIndex) {
     if (object.getUserIndex() == ColliderProxy) return static_cast<Collider*>(object.getUserPointer());
     if (object.getUserIndex() != BodyProxy) return nullptr;
-    const auto& shapes = static_cast<const Rigidbody*>(object.getUserPointer())->Data()->shapes;
+    const auto& shapes = PhysicsScene::DataOf(*static_cast<const Rigidbody*>(object.getUserPointer())).shapes;
     if (childIndex < 0 || childIndex >= static_cast<int>(shapes.size())) return nullptr;
     return shapes[static_cast<std::size_t>(childIndex)];
 }
@@ -29,7 +29,7 @@ Vec3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     const btRigidBody* body = btRigidBody::upcast(&object);
     if (!body) return Vec3(0);
     if (body->isKinematicObject()) return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
-    const BodyData& data = *static_cast<const Rigidbody*>(body->getUserPointer())->Data();
+    const BodyData& data = PhysicsScene::DataOf(*static_cast<const Rigidbody*>(body->getUserPointer()));
     return FromBt(data.linearBefore + data.angularBefore.cross(point - body->getCenterOfMassPosition()));
 }
 

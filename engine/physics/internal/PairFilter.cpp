@@ -1,7 +1,7 @@
 #include "engine/physics/internal/PairFilter.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/internal/PhysicsData.h"
+#include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf::physics {
 
@@ -9,7 +9,7 @@ namespace {
 
 const Rigidbody* OwnerOf(const btCollisionObject& object) {
     if (object.getUserIndex() == BodyProxy) return static_cast<const Rigidbody*>(object.getUserPointer());
-    return static_cast<const Collider*>(object.getUserPointer())->Data()->body;
+    return PhysicsScene::DataOf(*static_cast<const Collider*>(object.getUserPointer())).body;
 }
 
 } // namespace

@@ -37,6 +37,10 @@ public:
     // Where bodies, shapes and constraints of this scene are made.
     BulletArena& Arena() { return _arena; }
     World& GetWorld() const { return _world; }
+    // The simulation's side of a body or collider, for the rest of the physics internals
+    // (the public classes keep it private).
+    static const BodyData& DataOf(const Rigidbody& body);
+    static const ColliderData& DataOf(const Collider& collider);
     const PhysicsSettings& Settings() const { return _settings; }
     void SetSettings(const PhysicsSettings& settings);
 

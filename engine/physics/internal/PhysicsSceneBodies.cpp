@@ -22,6 +22,10 @@ int DepthOf(const Object& object) {
 
 // ---- bodies -----------------------------------------------------------------------
 
+const BodyData& PhysicsScene::DataOf(const Rigidbody& body) { return *body.Data(); }
+
+const ColliderData& PhysicsScene::DataOf(const Collider& collider) { return *collider.Data(); }
+
 btTransform PhysicsScene::WorldPose(const Transform& transform) { return ToBt(transform.Position(), transform.Rotation()); }
 
 btTransform PhysicsScene::BodyPoseFromObject(const Rigidbody& body) {
