@@ -7,6 +7,46 @@
 
 namespace hf::physics {
 
+namespace {
+
+// The deepest contact of a body with the solid colliders that a query accepts.
+class DeepestContact : public btCollisionWorld::ContactResultCallback {
+public:
+    DeepestContact(const btRigidBody& body, int layer, std::uint32_t layerMask, bool staticOnly, const PhysicsSettings& settings)
+        : _body(body), _layer(layer), _layerMask(layerMask), _staticOnly(staticOnly), _settings(settings) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other && other != &_body && other->hasContactResponse() && _body.checkCollideWith(other) && Accepts(*other);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
+                             int) override {
+        depth = std::max(depth, -point.getDistance());
+        return 0;
+    }
+
+    float depth = 0;
+
+private:
+    bool Accepts(const btCollisionObject& other) const {
+        const int kind = other.getUserIndex();
+        if (kind != physics::BodyProxy && kind != physics::ColliderProxy) return false;
+        if (_staticOnly && kind == physics::BodyProxy) return false;
+        if (kind == physics::ColliderProxy && PhysicsScene::DataOf(*static_cast<const Collider*>(other.getUserPointer())).body) return false;
+        const int layer = other.getUserIndex2();
+        return ((_layerMask >> layer) & 1u) && _settings.Collides(_layer, layer);
+    }
+
+    const btRigidBody& _body;
+    int _layer;
+    std::uint32_t _layerMask;
+    bool _staticOnly;
+    const PhysicsSettings& _settings;
+};
+
+} // namespace
+
 int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask) {
     if (!results || capacity <= 0 || !(radius > 0)) return 0;
     FlushPendingColliders();
@@ -49,4 +89,13 @@ int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** res
     for (int i = 0; i < count; ++i) results[i] = ordered[static_cast<std::size_t>(i)].second;
     return count;
 }
+
+float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, bool staticOnly) {
+    const BodyData* data = body.Data();
+    if (!data || !data->body->isInWorld()) return 0;
+    DeepestContact contact(*data->body, data->body->getUserIndex2(), layerMask, staticOnly, Settings());
+    _dynamics->contactTest(data->body.get(), contact);
+    return contact.depth;
+}
+
 } // namespace hf::physics
