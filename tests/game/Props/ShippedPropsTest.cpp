@@ -74,13 +74,14 @@ TEST_F(ShippedPropsTest, OnlyTheSwordSetsABarrelOffOnceAndItShattersOneGlassWall
     EXPECT_EQ(vibration->Requests().size(), pulses + 1) << "a second touch does nothing";
 }
 
-// Two bodies the same distance off (nearest, so within the 15 colliders that count), one with three colliders in range: both are thrown
-// alike, and more sideways than up (the lift is the authored 1, not the blast mask).
+// Two bodies 2 m off either side (nearer than the enemy standing behind the barrel, so within the 15 colliders that count),
+// one with three colliders in range: both are thrown alike, and more sideways than up (the blast centre is lowered by the
+// authored lift of 1, not by the blast mask's number).
 TEST_F(ShippedPropsTest, ABlastThrowsEachBodyOnceAndDamagesEachEnemyOnce) {
     Barrel& barrel = *Place("templates/props/Barrel.json", Centre).GetComponent<Barrel>();
-    Rigidbody& single = LooseBody(Centre + Vec3(1, 0, 0), 1);
-    Rigidbody& triple = LooseBody(Centre - Vec3(1, 0, 0), 3);
-    BaseEnemy& enemy = *Place("templates/enemies/Enemy.json", Centre + Vec3(0, -1.2f, 0)).GetComponent<BaseEnemy>();
+    Rigidbody& single = LooseBody(Centre + Vec3(2, 0, 0), 1);
+    Rigidbody& triple = LooseBody(Centre - Vec3(2, 0, 0), 3);
+    BaseEnemy& enemy = *Place("templates/enemies/Enemy.json", Centre + Vec3(0, -1.2f, 2.5f)).GetComponent<BaseEnemy>();
     RunReal(0.1f);
     const int health = enemy.Health();
     ASSERT_GT(health, 0);
