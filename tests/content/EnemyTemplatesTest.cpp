@@ -13,6 +13,7 @@ namespace hf::test {
 namespace {
 
 constexpr int EnemyLayer = 9;
+constexpr int ArmourLayer = 19;
 
 struct EnemyCase {
     const char* path;
@@ -97,7 +98,8 @@ TEST_P(EnemyTemplate, CollapsesWithoutMuscles) {
 INSTANTIATE_TEST_SUITE_P(Shipped, EnemyTemplate, testing::ValuesIn(Enemies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each piece is a shape of the limb it covers, so it moves, and is hit, with that limb.
+// Each piece is a shape of the limb it covers, so it moves, and is hit, with that limb (a
+// shape collides as its body's layer); knocked off, its own layer keeps it from the boss.
 TEST(BossTemplate, ArmourPiecesBelongToTheLimbsTheyCover) {
     const std::map<std::string, std::string> coveredLimb = {
         {"Helmet", "Head"},          {"Breastplate", "Spine"}, {"PauldronL", "UpperArmL"},
@@ -109,7 +111,7 @@ TEST(BossTemplate, ArmourPiecesBelongToTheLimbsTheyCover) {
         SCOPED_TRACE(piece);
         Object* armour = scene.enemy.FindChild(limb + "/" + piece);
         ASSERT_NE(armour, nullptr);
-        EXPECT_EQ(armour->Layer(), EnemyLayer);
+        EXPECT_EQ(armour->Layer(), ArmourLayer);
         const auto* collider = armour->GetComponent<Collider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(collider->AttachedRigidbody(), scene.enemy.FindChild(limb)->GetComponent<Rigidbody>());

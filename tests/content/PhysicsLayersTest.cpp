@@ -16,7 +16,7 @@ struct LayerName {
 const LayerName GameLayers[] = {
     {0, "Default"}, {7, "Ground"},   {8, "Player"},    {9, "Enemy"},     {10, "InstaKill"},
     {11, "Wall"},   {12, "Ceiling"}, {13, "Sword"},    {14, "Platform"}, {15, "Props"},
-    {16, "Triggers"}, {17, "Blade"}, {18, "LooseParts"},
+    {16, "Triggers"}, {17, "Blade"}, {18, "LooseParts"}, {19, "Armour"},
 };
 
 TEST(ShippedPhysicsSettings, NameExactlyTheGameLayers) {
@@ -55,6 +55,14 @@ const DropCase Drops[] = {
     {"LoosePartOnGround", 18, "templates/props/Ground.json", 7, true},
     {"SwordOnWall", 13, "templates/props/Wall.json", 11, true},
     {"SwordThroughPlayer", 13, nullptr, 8, false},
+    {"SwordOnEnemy", 13, nullptr, 9, true},
+    {"PlayerOnEnemy", 8, nullptr, 9, true},
+    {"EnemyOnPlayer", 9, nullptr, 8, true},
+    // A piece knocked off a boss falls off him, but the hero and the sword still meet it.
+    {"ArmourThroughEnemy", 19, nullptr, 9, false},
+    {"ArmourOnPlayer", 19, nullptr, 8, true},
+    {"ArmourOnSword", 19, nullptr, 13, true},
+    {"ArmourOnGround", 19, "templates/props/Ground.json", 7, true},
 };
 
 void PrintTo(const DropCase& drop, std::ostream* out) { *out << drop.label; }

@@ -3,7 +3,8 @@
 // the ground, a finger held against a wall, turns along the ceiling. At every physics
 // step no joint of any ragdoll in the scene (the hero with his grip on the sword, every
 // enemy and boss) may open by more than 2 cm, and no body part may sink more than 3 cm
-// into the level. After the release the hero lands, stands, and the sword in his hand
+// into the level, nor any of the hero's into an enemy, a boss or a piece knocked off
+// them: flights into enemies and bosses bounce off or cut, never pass through. After the release the hero lands, stands, and the sword in his hand
 // comes to rest within a second and stays there, clear of his head and torso.
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int PlayerLayer = 8;
 constexpr int EnemyLayer = 9;
-constexpr int SwordLayer = 13;
+constexpr int ArmourLayer = 19;
 constexpr float MaxOpening = 0.02f;
 constexpr float MaxSinking = 0.03f;
 
@@ -68,6 +69,14 @@ const Flight Flights[] = {
     {"IntoTheLeftWall", 4, {{180, 2.5f}}},
     {"IntoTheTopLeftCorner", 6, {{140, 3.5f}}},
     {"TowardTheBoss", 7, {{0, 3.0f}, {270, 0.5f}}},
+    {"ThroughTheFirstEnemy", 1, {{-16, 2.0f}}},
+    {"LowIntoTheLeftEnemy", 1, {{195, 1.2f}}},
+    {"DownOntoTheEnemies", 8, {{210, 1.2f}}},
+    {"IntoTheBossHead", 8, {{0, 0.6f}}},
+    {"OntoTheBossAndLand", 8, {{90, 0.3f}, {0, 1.1f}}},
+    {"LandBesideTheBoss", 8, {{90, 0.5f}, {0, 0.6f}}},
+    {"IntoTheBoss", 5, {{0, 2.0f}}},
+    {"AcrossTheBoss", 7, {{15, 3.0f}, {315, 1.0f}}},
 };
 
 class RagdollStressTest : public GameStateFixture, public testing::WithParamInterface<Flight> {
@@ -104,7 +113,7 @@ protected:
             if (layer != PlayerLayer && layer != EnemyLayer) continue;
             const float depth = Physics::Penetration(*world, *body, PhysicsSettings::AllLayers, true);
             if (layer == PlayerLayer) {
-                const float inside = Physics::Penetration(*world, *body, Physics::LayerMask({EnemyLayer, SwordLayer}));
+                const float inside = Physics::Penetration(*world, *body, Physics::LayerMask({EnemyLayer, ArmourLayer}));
                 if (inside > worstOverlap) {
                     worstOverlap = inside;
                     worstOverlapBody = Where(*body);
@@ -157,6 +166,7 @@ TEST_P(RagdollStressTest, EveryRagdollHoldsTogetherAndStaysOutOfTheLevel) {
     Run(3.0f);
     EXPECT_LE(worstOpening, MaxOpening) << worstJoint;
     EXPECT_LE(worstSinking, MaxSinking) << worstBody;
+    EXPECT_LE(worstOverlap, MaxSinking) << worstOverlapBody;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, RagdollStressTest, testing::ValuesIn(Flights), PrintFlight);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "support/PhysicsTestComponents.h"
 #include "support/RagdollFixture.h"
 
@@ -124,6 +125,46 @@ TEST(Layers, MatrixDecidesWhetherABodyLands) {
         const float y = crate.body.GetTransform().Position().y;
         if (collide) EXPECT_NEAR(y, 0.25f, 0.05f);
         else EXPECT_LT(y, -2.0f);
+    }
+}
+
+// A light body driven head-on at the flying sword's speed into a heavy free one, as a hand
+// or the blade into an enemy's head: where the layers collide it pushes the head along and never
+// sinks into it by more than 3 cm at any step; where they do not, it passes through.
+TEST(Layers, TwoBodiesOnCollidingLayersMeetAndNeverSinkIntoEachOther) {
+    for (bool collide : {true, false}) {
+        SCOPED_TRACE(collide);
+        World world;
+        PhysicsSettings settings;
+        settings.SetCollides(3, 4, collide);
+        world.GetSystem<PhysicsWorld>().SetSettings(settings);
+        Object& head = world.CreateObject("Head");
+        head.SetLayer(4);
+        head.AddComponent<SphereCollider>().radius = 0.11f;
+        auto& headBody = head.AddComponent<Rigidbody>();
+        headBody.SetMass(4);
+        headBody.SetUseGravity(false);
+        Object& hand = world.CreateObject("Hand");
+        hand.SetLayer(3);
+        hand.GetTransform().SetPosition(Vec3(-0.5f, 0, 0));
+        hand.AddComponent<SphereCollider>().radius = 0.045f;
+        auto& handBody = hand.AddComponent<Rigidbody>();
+        handBody.SetMass(0.24f);
+        handBody.SetUseGravity(false);
+        hand.AddComponent<VelocityWriter>().velocity = Vec3(9, 0, 0);
+        float deepest = 0;
+        for (int step = 0; step < 25; ++step) {
+            world.Frame(0.02f);
+            deepest = std::max(deepest, Physics::Penetration(world, handBody));
+        }
+        EXPECT_LE(deepest, 0.03f);
+        if (collide) {  // pushed along, the hand still behind it
+            EXPECT_GT(head.GetTransform().Position().x, 1.0f);
+            EXPECT_LT(hand.GetTransform().Position().x, head.GetTransform().Position().x - 0.1f);
+        } else {
+            EXPECT_GT(hand.GetTransform().Position().x, 3.0f);
+            EXPECT_NEAR(head.GetTransform().Position().x, 0.0f, 1e-4f);
+        }
     }
 }
 
