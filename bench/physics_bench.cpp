@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/internal/PhysicsScene.h"
 #include "support/RagdollFixture.h"
 
 namespace {
@@ -26,11 +25,13 @@ constexpr int Blocks = 30;
 constexpr int StepsPerBlock = 10;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
-// The game's solver settings: sub-steps and iterations from the engine, the error each
-// joint takes back per sub-step, the grip's own iterations (content/templates/Player.json)
-// and the enemies' limbs held in the plane (content/templates/enemies/Enemy.json).
-constexpr int SubSteps = hf::physics::PhysicsScene::SubSteps;
-constexpr int SolverIterations = hf::physics::PhysicsScene::SolverIterations;
+// The game's solver settings, which plain Bullet has to be given: the engine's sub-steps,
+// iterations and the error each joint takes back per sub-step (PhysicsScene), the grip's
+// own iterations (content/templates/Player.json) and the enemies' limbs held in the plane
+// (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
+// stay equal as long as the settings agree.
+constexpr int SubSteps = 8;
+constexpr int SolverIterations = 20;
 constexpr float JointErrorReduction = 0.4f;
 constexpr int GripIterations = 50;
 constexpr int EnemyLimbConstraints = hf::FreezePositionZ | hf::FreezeRotationX | hf::FreezeRotationY;
