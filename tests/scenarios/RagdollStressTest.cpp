@@ -4,8 +4,9 @@
 // step no joint of any ragdoll in the scene (the hero with his grip on the sword, every
 // enemy and boss) may open by more than 2 cm, and no body part may sink more than 3 cm
 // into the level, nor any of the hero's into an enemy, a boss or a piece knocked off
-// them: flights into enemies and bosses bounce off or cut, never pass through. After the release the hero lands, stands, and the sword in his hand
-// comes to rest within a second and stays there, clear of his head and torso.
+// them: flights into enemies and bosses bounce off or cut, never pass through. After the
+// release the hero lands, stands, and the sword in his hand comes to rest within a second
+// and stays there, clear of his head and torso.
 #include <gtest/gtest.h>
 
 #include <cmath>
