@@ -58,7 +58,9 @@ TEST_F(EnemyHitsTest, ACutLimbKeepsNoJointToTheBodyFallsAndComesToRestOnTheGroun
             if (!joint->IsBuilt()) continue;
             EXPECT_NE(joint->Body(), &body) << "its joint to the stump still holds it";
             // Only the part hanging from it may stay on it, and that came off with it.
-            if (joint->ConnectedBody() == &body) EXPECT_TRUE(joint->GetComponent<JointController>()->IsCut()) << joint->GetObject().Name();
+            if (joint->ConnectedBody() == &body) {
+                EXPECT_TRUE(joint->GetComponent<JointController>()->IsCut()) << joint->GetObject().Name();
+            }
         }
         RunReal(5.0f);
         EXPECT_LT(body.Position().y, 0.5f) << "it fell";
