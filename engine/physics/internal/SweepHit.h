@@ -1,5 +1,6 @@
 #pragma once
-// The first thing a body's swept sphere meets head-on among what the body collides with.
+// The first static or kinematic thing a body's swept sphere meets head-on among what the
+// body collides with.
 #include "engine/physics/internal/BulletMath.h"
 
 namespace hf::physics {
