@@ -59,7 +59,10 @@ void SwordController::StartFlying() {
     collided = false;
     collidedWithCube = false;
     timer = GetTime().time;
-    if (player) player->HipsForward().RagdollHips();
+    if (player) {
+        player->HipsForward().RagdollHips();
+        player->GripSword(false);  // in flight the sword swings in the hand
+    }
     rb->GetObject().SetParent(nullptr, true);  // frees a sword stuck in a flying cube
     GameEvents::StartFlying.Raise();
 }
@@ -73,6 +76,7 @@ void SwordController::StopFlying() {
     RagdollPuppet& puppet = player->Puppet();
     puppet.muscleSpring = collidedWithCube ? 1.0f : 100.0f;
     puppet.muscleDamper = collidedWithCube ? 2.0f : 5.0f;
+    player->StandUpIfGrounded();
 }
 
 void SwordController::Finish() {
