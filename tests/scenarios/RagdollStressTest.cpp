@@ -174,6 +174,14 @@ const Flight Landings[] = {
     {"InTheLobby", 1, {}},
     {"ATap", 1, {}},
     {"AHop", 1, {{90, 0.15f}}},
+    {"AStepAlongTheGround", 1, {{0, 0.6f}}},
+    {"AFallFromHalfway", 1, {{60, 0.35f}, {0, 0.3f}}},
+    {"AfterTheRightWall", 1, {{0, 2.0f}}},
+    {"AStepAlongTheGround", 3, {{0, 0.6f}}},
+    {"AShortHopRight", 4, {{30, 0.3f}}},
+    {"AHop", 5, {{90, 0.15f}}},
+    {"AHop", 7, {{90, 0.15f}}},
+    {"ADrop", 6, {{90, 0.4f}, {270, 0.2f}}},
 };
 
 class SwordAtRestTest : public RagdollStressTest {
@@ -181,7 +189,8 @@ protected:
     static constexpr float MaxRestDrift = 0.03f;         // metres, the sword's centre of mass 1.4 m up the blade
     static constexpr float MaxRestSpeed = 0.1f;          // m/s, there
     static constexpr float MaxRestTurn = 0.1f;           // rad/s
-    static constexpr float MinHipsUp = 0.9f;             // cosine of the hips' tilt (about 25 degrees)
+    static constexpr float StandingHipsUp = 0.996f;      // cosine of the hips' tilt (5 degrees)
+    static constexpr float MinHipsUp = 0.9f;             // 25 degrees
     static constexpr float MinHipsAboveFeet = 0.5f;      // metres
     static constexpr float SettleSeconds = 1.0f;
 
@@ -199,8 +208,9 @@ protected:
 
     Player& Hero() const { return *CharacterCreator::Current(); }
     Rigidbody& Part(const char* name) const { return *Hero().GetObject().FindChild(name)->GetComponent<Rigidbody>(); }
-    // Stood up: the hips locked upright again (they straighten within about a second).
-    bool Standing() const { return Part("Hips").Constraints() == 120 && Part("Hips").GetTransform().Up().y >= MinHipsUp; }
+    // Stood up: the hips locked and turned back upright (a tilted landing takes them up
+    // to a second and a half to straighten).
+    bool Standing() const { return Part("Hips").Constraints() == 120 && Part("Hips").GetTransform().Up().y >= StandingHipsUp; }
 
     void AfterStep() override {
         std::vector<Collider*> blade;
@@ -268,6 +278,49 @@ TEST_P(SwordAtRestTest, TheHeroStandsHoldingAStillSwordClearOfHimself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landings, SwordAtRestTest, testing::ValuesIn(Landings), PrintFlight);
+
+// A restart or the next level replaces the standing hero with a new one from the template
+// where the old one stood: the new body and the sword take over without a jolt.
+const Flight Replacements[] = {
+    {"RestartSameLevel", 1, {}},
+    {"RefreshLevel", 2, {}},
+};
+
+using NewHeroTest = SwordAtRestTest;
+
+TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
+    constexpr float MaxJolt = 0.01f;
+    Run(2.0f);
+    std::vector<Rigidbody*> parts;
+    Hero().GetObject().GetComponentsInChildren<Rigidbody>(parts);
+    std::vector<std::pair<std::string, Vec3>> before;
+    for (const Rigidbody* part : parts) before.emplace_back(part->GetObject().Name(), part->Position());
+    const Vec3 swordBefore = swordBody->Position();
+    const Player* old = &Hero();
+    (std::string(GetParam().name) == "RefreshLevel" ? GameEvents::RefreshLevel : GameEvents::RestartSameLevel).Raise();
+    float worstJolt = 0;
+    std::string worstPart;
+    for (int i = 0; i < 50; ++i) {
+        StepAndCheck();
+        ASSERT_NE(&Hero(), old);
+        for (const auto& [name, position] : before) {
+            const float moved = glm::length(Part(name.c_str()).Position() - position);
+            if (moved > worstJolt) {
+                worstJolt = moved;
+                worstPart = name + " at step " + std::to_string(i);
+            }
+        }
+        const float swordMoved = glm::length(swordBody->Position() - swordBefore);
+        if (swordMoved > worstJolt) {
+            worstJolt = swordMoved;
+            worstPart = "the sword at step " + std::to_string(i);
+        }
+    }
+    EXPECT_LE(worstJolt, MaxJolt) << worstPart;
+    EXPECT_LE(worstBladeDepth, 0.0f) << worstBladePart;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, NewHeroTest, testing::ValuesIn(Replacements), PrintFlight);
 
 } // namespace
 } // namespace hf::game::test
