@@ -1,7 +1,9 @@
 // One world with the player's ragdoll on the sword and N enemy ragdolls standing on the
-// ground, stepped 1,000 times through the engine and through plain Bullet with the same
-// bodies and joints. Prints the time per step of each and their ratio for every N, the
-// largest joint opening seen in the engine's steps, and last the largest ratio.
+// ground, stepped through the engine and through plain Bullet with the same bodies,
+// joints and solver settings. Prints the time per step of each, their ratio and the
+// largest joint opening of each side for every N, the largest opening of the whole run,
+// and last the largest ratio. Arguments, if any, are the values of N to run (for
+// profiling one of them).
 // The machine is shared: time is the thread's own processor time, not the clock's, and
 // the two sides take turns in short blocks of steps, so both meet the same disturbances;
 // the ratio is the median of the blocks' ratios.
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,10 +21,20 @@
 
 namespace {
 
-constexpr int Blocks = 40;
-constexpr int StepsPerBlock = 25;
+constexpr int Blocks = 30;
+constexpr int StepsPerBlock = 10;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
+// The game's solver settings, which plain Bullet has to be given: the engine's sub-steps,
+// iterations and the error each joint takes back per sub-step (PhysicsScene), the grip's
+// own iterations (content/templates/Player.json) and the enemies' limbs held in the plane
+// (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
+// stay equal as long as the settings agree.
+constexpr int SubSteps = 8;
+constexpr int SolverIterations = 20;
+constexpr float JointErrorReduction = 0.4f;
+constexpr int GripIterations = 50;
+constexpr int EnemyLimbConstraints = hf::FreezePositionZ | hf::FreezeRotationX | hf::FreezeRotationY;
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -34,9 +47,11 @@ public:
     explicit EngineScene(int enemies) : _player(_world, hf::Vec3(-5, 3, 0), "Player") {
         hf::test::MakeGround(_world, 0, 200);
         _player.HangFromSword(_world);
+        _player.hips->GetObject().GetComponent<hf::HingeJoint>()->solverIterations = GripIterations;
         for (int i = 0; i < enemies; ++i) {
             _crowd.push_back(std::make_unique<hf::test::Ragdoll>(_world, hf::Vec3(i * Spacing, 0.01f, 0), "Enemy"));
             _crowd.back()->puppet->pinWeight = EnemyPinWeight;
+            for (const auto& [name, joint] : _crowd.back()->joints) joint->Body()->SetConstraints(EnemyLimbConstraints);
         }
         _world.Frame(0.02f);
         _joints.push_back(_player.hips->GetObject().GetComponent<hf::HingeJoint>());
@@ -63,13 +78,15 @@ private:
 // The same scene written directly against Bullet, doing the same physical work as the
 // engine: compound shapes (limb shapes sit off their bodies' origins in content too),
 // 6-DOF joints with the same limits whose own angular motors are the muscles, re-aimed
-// every step at the standing pose with the puppet's rate and torque, and the puppet's
-// pin forces.
+// every step at the standing pose with the puppet's rate and torque, the puppet's pin
+// forces, and the same sub-steps, iterations and joint error reduction.
 // Only the engine's own work is missing: components, pose sync, contact tracking.
 class PlainScene {
 public:
     PlainScene() : _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
         _world.setGravity(btVector3(0, -9.81f, 0));
+        _world.getSolverInfo().m_numIterations = SolverIterations;
+        _world.setForceUpdateAllAabbs(false);  // the ground never moves
         auto ground = std::make_unique<btBoxShape>(btVector3(200, 0.5f, 200));
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(ground.get());
@@ -101,6 +118,10 @@ public:
                 body.setLinearFactor(btVector3(1, 1, 0));
                 continue;
             }
+            if (!hanging) {
+                body.setAngularFactor(btVector3(0, 0, 1));
+                body.setLinearFactor(btVector3(1, 1, 0));
+            }
             btRigidBody& parent = *limbs[ParentIndex(spec.parent)];
             const btVector3 anchor = base + btVector3(spec.jointAnchor.x, spec.jointAnchor.y, spec.jointAnchor.z);
             puppet.muscles.push_back({&AddJoint(body, parent, anchor), &body, &parent});
@@ -118,7 +139,29 @@ public:
             if (puppet.pinWeight > 0)
                 for (const Pin& pin : puppet.pins) PullToward(pin, puppet.pinWeight);
         }
-        _world.stepSimulation(0.02f, 0, 0.02f);
+        const btScalar subStep = 0.02f / SubSteps;
+        _world.stepSimulation(subStep * SubSteps, SubSteps, subStep);
+    }
+
+    // How far apart the two ends of the worst joint are (none of them may slide).
+    float LargestJointOpening() const {
+        float largest = 0;
+        for (const auto& constraint : _constraints) {
+            btTransform inA, inB;
+            if (constraint->getConstraintType() == HINGE_CONSTRAINT_TYPE) {
+                const auto& hinge = static_cast<const btHingeConstraint&>(*constraint);
+                inA = hinge.getAFrame();
+                inB = hinge.getBFrame();
+            } else {
+                const auto& joint = static_cast<const btGeneric6DofSpring2Constraint&>(*constraint);
+                inA = joint.getFrameOffsetA();
+                inB = joint.getFrameOffsetB();
+            }
+            const btVector3 a = constraint->getRigidBodyA().getWorldTransform() * inA.getOrigin();
+            const btVector3 b = constraint->getRigidBodyB().getWorldTransform() * inB.getOrigin();
+            largest = std::max(largest, static_cast<float>((a - b).length()));
+        }
+        return largest;
     }
 
 private:
@@ -174,13 +217,19 @@ private:
         _boxes.push_back(std::make_unique<btBoxShape>(btVector3(0.025f, 0.5f, 0.025f)));
         sword->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)), _boxes.back().get());
         const btVector3 at = hips.getWorldTransform().getOrigin() + btVector3(0, 1, 0);
-        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, sword.get()));
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        // Placed through the construction info, not setWorldTransform: a kinematic body takes
+        // its velocity from its last pose, which would otherwise be the origin.
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, sword.get());
+        info.m_startWorldTransform.setOrigin(at);
+        auto body = std::make_unique<btRigidBody>(info);
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);
         _world.addRigidBody(body.get());
         auto hinge = std::make_unique<btHingeConstraint>(hips, *body, btVector3(0, 1, 0), btVector3(0, 0, 0), btVector3(0, 0, 1), btVector3(0, 0, 1));
         hinge->setLimit(1, -1);
+        hinge->setParam(BT_CONSTRAINT_ERP, JointErrorReduction, -1);
+        hinge->setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, -1);
+        hinge->setOverrideNumSolverIterations(GripIterations);
         _world.addConstraint(hinge.get(), true);
         _constraints.push_back(std::move(hinge));
         _shapes.push_back(std::move(sword));
@@ -196,8 +245,9 @@ private:
         compound->addChildShape(btTransform::getIdentity(), leaf.get());
         btVector3 inertia;
         compound->calculateLocalInertia(spec.mass, inertia);
-        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(spec.mass, nullptr, compound.get(), inertia));
-        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), base + btVector3(spec.position.x, spec.position.y, spec.position.z)));
+        btRigidBody::btRigidBodyConstructionInfo info(spec.mass, nullptr, compound.get(), inertia);
+        info.m_startWorldTransform.setOrigin(base + btVector3(spec.position.x, spec.position.y, spec.position.z));
+        auto body = std::make_unique<btRigidBody>(info);
         body->setFriction(0.6f);
         body->setDamping(0, AngularDamping);
         const float extent = 2 * spec.size.x;
@@ -221,6 +271,7 @@ private:
         joint->setLimit(3, glm::radians(-70.0f), glm::radians(70.0f));
         joint->setLimit(4, glm::radians(-60.0f), glm::radians(60.0f));
         joint->setLimit(5, glm::radians(-60.0f), glm::radians(60.0f));
+        for (int axis = 0; axis < 6; ++axis) joint->setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, axis);
         for (int axis = 3; axis < 6; ++axis) joint->enableMotor(axis, true);
         _world.addConstraint(joint.get(), true);
         _constraints.push_back(std::move(joint));
@@ -249,7 +300,9 @@ struct Measurement {
     double engineMilliseconds = 0;  // per step, median over the blocks
     double plainMilliseconds = 0;
     double ratio = 0;
-    float maxJointGap = 0;  // metres, over every joint after every engine step
+    // Metres, over every joint after every step of each side.
+    float engineJointGap = 0;
+    float plainJointGap = 0;
 };
 
 Measurement Measure(int enemies) {
@@ -266,11 +319,15 @@ Measurement Measure(int enemies) {
             const double start = ThreadMilliseconds();
             engine.Step();
             engineTime += ThreadMilliseconds() - start;
-            result.maxJointGap = std::max(result.maxJointGap, engine.LargestJointOpening());
+            result.engineJointGap = std::max(result.engineJointGap, engine.LargestJointOpening());
         }
-        const double start = ThreadMilliseconds();
-        for (int i = 0; i < StepsPerBlock; ++i) plain.Step();
-        const double plainTime = ThreadMilliseconds() - start;
+        double plainTime = 0;
+        for (int i = 0; i < StepsPerBlock; ++i) {
+            const double start = ThreadMilliseconds();
+            plain.Step();
+            plainTime += ThreadMilliseconds() - start;
+            result.plainJointGap = std::max(result.plainJointGap, plain.LargestJointOpening());
+        }
         engineBlocks.push_back(engineTime / StepsPerBlock);
         plainBlocks.push_back(plainTime / StepsPerBlock);
         ratios.push_back(engineTime / plainTime);
@@ -283,17 +340,22 @@ Measurement Measure(int enemies) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<int> counts = {1, 12, 50, 100};
+    if (argc > 1) counts.clear();
+    for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     double worstRatio = 0;
     float maxJointGap = 0;
-    for (int enemies : {1, 12, 50, 100}) {
+    for (int enemies : counts) {
         const Measurement measured = Measure(enemies);
         worstRatio = std::max(worstRatio, measured.ratio);
-        maxJointGap = std::max(maxJointGap, measured.maxJointGap);
-        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f\n", enemies, measured.engineMilliseconds,
-                    measured.plainMilliseconds, measured.ratio);
+        maxJointGap = std::max({maxJointGap, measured.engineJointGap, measured.plainJointGap});
+        std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f engine_joint_gap_m=%.5f bullet_joint_gap_m=%.5f\n",
+                    enemies, measured.engineMilliseconds, measured.plainMilliseconds, measured.ratio, measured.engineJointGap,
+                    measured.plainJointGap);
+        std::fflush(stdout);
     }
-    std::printf("max_joint_gap_m=%.4f\n", maxJointGap);
+    std::printf("max_joint_gap_m=%.5f\n", maxJointGap);
     std::printf("overhead_ratio=%.3f\n", worstRatio);
     return 0;
 }

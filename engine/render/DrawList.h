@@ -38,6 +38,8 @@ struct MeshDraw {
     std::shared_ptr<const std::vector<glm::vec3>> convexPoints;  // Convex only, local space
     glm::mat4 world{1.0f};
     glm::vec4 colour{1.0f};
+    glm::vec3 emission{0.0f};  // light of its own, added to the lit colour and to the outline
+    bool lit = true;           // false: the colour as it stands, whatever the light
     bool outlined = true;
 };
 

@@ -100,13 +100,16 @@ void GlRenderer::Impl::DrawMeshes(const DrawList& list) {
             gl::CullFace(GL_FRONT);
             meshProgram.Set("uOutline", list.lighting.outlineWidth);
             meshProgram.Set("uLit", 0.0f);
-            meshProgram.Set("uColour", glm::vec4(glm::vec3(draw.colour) * 0.15f, 1.0f));
+            // A glowing part's rim takes its glow, so it reads as light rather than as an edge.
+            meshProgram.Set("uColour", glm::vec4(glm::vec3(draw.colour) * 0.15f + draw.emission, 1.0f));
+            meshProgram.Set("uEmission", glm::vec3(0.0f));
             gl::DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
         }
         gl::CullFace(GL_BACK);
         meshProgram.Set("uOutline", 0.0f);
-        meshProgram.Set("uLit", 1.0f);
+        meshProgram.Set("uLit", draw.lit ? 1.0f : 0.0f);
         meshProgram.Set("uColour", draw.colour);
+        meshProgram.Set("uEmission", draw.emission);
         gl::DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     gl::BindVertexArray(0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/core/Screen.h"
@@ -20,6 +21,11 @@ namespace hf {
 namespace {
 
 Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+void ApplyLight(const Material& material, MeshDraw& draw) {
+    if (material.emission) draw.emission = Vec3(material.emission->r, material.emission->g, material.emission->b);
+    draw.lit = !material.unlit;
+}
 
 template <class T>
 std::vector<T*> ComponentsOf(World& world) {
@@ -78,18 +84,19 @@ void SceneDrawCollector::CollectScene(World& world, DrawList& list) {
 
     for (const MeshRenderer* mesh : ComponentsOf<MeshRenderer>(world)) {
         if (!mesh->Visible()) continue;
-        const Vec4 colour = ToVec4(mesh->DrawnMaterial().color);
-        if (mesh->kind == PrimitiveKind::Convex)
-            list.AddConvex(mesh->convexPoints, mesh->WorldMatrix(), colour);
-        else
-            list.AddMesh(mesh->kind, mesh->size, mesh->WorldMatrix(), colour);
+        const Material& material = mesh->DrawnMaterial();
+        const Vec4 colour = ToVec4(material.color);
+        ApplyLight(material, mesh->kind == PrimitiveKind::Convex
+                                 ? list.AddConvex(mesh->convexPoints, mesh->WorldMatrix(), colour)
+                                 : list.AddMesh(mesh->kind, mesh->size, mesh->WorldMatrix(), colour));
     }
     std::vector<BonePart> parts;
     for (const SkinnedMeshRenderer* skinned : ComponentsOf<SkinnedMeshRenderer>(world)) {
         if (!skinned->Visible()) continue;
-        const Vec4 colour = ToVec4(skinned->DrawnMaterial().color);
+        const Material& material = skinned->DrawnMaterial();
+        const Vec4 colour = ToVec4(material.color);
         skinned->Parts(parts);
-        for (const BonePart& part : parts) list.AddMesh(skinned->boneKind, part.size, part.world, colour);
+        for (const BonePart& part : parts) ApplyLight(material, list.AddMesh(skinned->boneKind, part.size, part.world, colour));
     }
     for (const ParticleSystem* system : ComponentsOf<ParticleSystem>(world)) {
         if (!system->IsActiveAndEnabled()) continue;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -87,6 +90,43 @@ TEST_F(DesktopRunnerTest, TheCheckRefusesAPictureWithNothingToSee) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("3D area shows 1 distinct colours"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("no text in the title area"), std::string::npos) << problems[1];
+}
+
+// An unlit grey box on the right, a lit grey box with a blue glow on the left.
+constexpr const char* GlowScene = R"({"name": "Boot", "children": [
+  {"name": "Camera", "position": [0, 0, -10], "components": [
+    {"type": "Camera", "fields": {"backgroundColor": [0.1, 0.1, 0.3, 1]}}]},
+  {"name": "Flat", "position": [2, 0, 0], "components": [
+    {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5], "material": "materials/Flat.json"}}]},
+  {"name": "Glowing", "position": [-2, 0, 0], "components": [
+    {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5], "material": "materials/Glowing.json"}}]}]})";
+
+// The colour covering most of a half of the picture, leaving out the background.
+std::array<int, 3> CommonColour(const ScreenshotCheck::Picture& picture, int fromX, int toX) {
+    std::map<std::array<int, 3>, int> counts;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = fromX; x < toX; ++x) {
+            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const std::array<int, 3> colour{p[0], p[1], p[2]};
+            const bool background = std::abs(colour[0] - 26) + std::abs(colour[1] - 26) + std::abs(colour[2] - 77) <= 2;
+            if (!background) ++counts[colour];
+        }
+    if (counts.empty()) return {-1, -1, -1};
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+}
+
+TEST_F(DesktopRunnerTest, UnlitPartsKeepTheirColourAndGlowAddsToTheLight) {
+    if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+    content.Write("materials/Flat.json", R"({"color": [0.5, 0.5, 0.5], "unlit": true})");
+    content.Write("materials/Glowing.json", R"({"color": [0.5, 0.5, 0.5], "emission": [0, 0, 0.5]})");
+    const ScreenshotCheck::Picture picture = Shoot(GlowScene);
+    ASSERT_EQ(picture.width, 1125);
+    const std::array<int, 3> flat = CommonColour(picture, picture.width / 2, picture.width);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(flat[channel], 128, 2) << "unlit, channel " << channel;
+    const std::array<int, 3> glowing = CommonColour(picture, 0, picture.width / 2);
+    EXPECT_LT(glowing[0], 128) << "lit from aside, darker than its colour";
+    EXPECT_NEAR(glowing[0], glowing[1], 1) << "no glow in red or green";
+    EXPECT_NEAR(glowing[2] - glowing[0], 128, 3) << "the glow adds half of full blue";
 }
 
 // Without a display the game says so in one line, naming the headless way.

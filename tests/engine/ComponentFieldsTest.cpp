@@ -60,10 +60,10 @@ protected:
 
 TEST_F(ComponentFieldsTest, RenderersCameraAndRig) {
     auto& mesh = root.AddComponent<MeshRenderer>();
-    Bind("MeshRenderer", mesh, {{"kind", "Convex"}, {"size", {1, 2, 3}}, {"convexPoints", {{0, 0, 0}, {1, 0, 0}}}, {"material", "m.json"}});
+    Bind("MeshRenderer", mesh, {{"kind", "Convex"}, {"size", {1, 2, 3}}, {"convexPoints", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {"material", "m.json"}});
     EXPECT_EQ(mesh.kind, PrimitiveKind::Convex);
     EXPECT_EQ(mesh.size, Vec3(1, 2, 3));
-    EXPECT_EQ(mesh.convexPoints.size(), 2u);
+    EXPECT_EQ(mesh.convexPoints.size(), 4u);
     EXPECT_EQ(mesh.DrawnMaterial().color, (Color{0, 1, 0, 1}));
     auto& skinned = root.AddComponent<SkinnedMeshRenderer>();
     Bind("SkinnedMeshRenderer", skinned, {{"bones", {{{"ref", "hips"}}}}, {"boneKind", "Sphere"}, {"boneSize", {1, 1, 1}}, {"material", "m.json"}});

@@ -25,11 +25,12 @@ uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform float uLit;
+uniform vec3 uEmission;
 out vec4 fragColour;
 void main() {
     float wrap = dot(normalize(vNormal), normalize(uToLight)) * 0.5 + 0.5;
     vec3 lit = uColour.rgb * (uAmbient + uLightColour * wrap * wrap);
-    fragColour = vec4(mix(uColour.rgb, lit, uLit), uColour.a);
+    fragColour = vec4(min(mix(uColour.rgb, lit, uLit) + uEmission, vec3(1.0)), uColour.a);
 }
 )";
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Material.h"
 #include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
@@ -162,6 +163,31 @@ TEST_F(SceneDrawCollectorTest, SkinnedPartsAndParticlesAreAddedInTheirMaterialCo
 
     sparks.SetEnabled(false);
     EXPECT_TRUE(Collect().Particles().empty());
+}
+
+// A glowing material keeps its glow and its indifference to light in every draw it makes.
+TEST_F(SceneDrawCollectorTest, DrawsCarryTheirMaterialsGlowAndLighting) {
+    Object& body = world.CreateObject("Body");
+    SkinnedMeshRenderer& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.bones = {&world.CreateObject("Bone", &body), &world.CreateObject("Bone2", &body)};
+    Material glow;
+    glow.emission = Color{0.1f, 0.8f, 1.0f, 1};
+    glow.unlit = true;
+    skin.OwnMaterial() = glow;
+    MeshRenderer& blade = world.CreateObject("Blade").AddComponent<MeshRenderer>();
+    blade.kind = PrimitiveKind::Convex;
+    blade.convexPoints = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    blade.OwnMaterial() = glow;
+
+    const DrawList list = Collect();
+    ASSERT_EQ(list.Meshes().size(), 4u);
+    EXPECT_TRUE(list.Meshes()[0].lit) << "the plain box";
+    EXPECT_EQ(list.Meshes()[0].emission, Vec3(0));
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_FALSE(list.Meshes()[i].lit) << i;
+        EXPECT_EQ(list.Meshes()[i].emission, Vec3(0.1f, 0.8f, 1.0f)) << i;
+    }
+    EXPECT_EQ(list.Meshes()[1].kind, PrimitiveKind::Convex);
 }
 
 TEST_F(SceneDrawCollectorTest, EachSpriteKeepsOneTexture) {

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/ContentFolder.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/scene/Material.h"
@@ -44,6 +46,39 @@ TEST_F(RendererTest, InvalidMaterialIsRefusedNamingFileAndField) {
         } catch (const ContentError& error) {
             EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find("colo"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A convex part is the hull of its points; points that enclose nothing would draw nothing.
+TEST_F(RendererTest, ConvexMeshIsTheHullOfAVolumeOrRefusedNamingFileObjectAndField) {
+    const auto blade = [&](const std::string& points) {
+        content.Write("Blade.json", R"({"name": "Sword", "children": [{"name": "Blade", "components": [
+            {"type": "MeshRenderer", "fields": {"kind": "Convex", "convexPoints": )" + points + "}}]}]}");
+        World fresh;
+        fresh.GetSystem<Assets>().SetRoot(content.Root());
+        return fresh.GetSystem<Assets>().Load<Template>("Blade.json");
+    };
+    EXPECT_NE(blade("[[-0.03, 0, 0], [0.03, 0, 0], [0, 0, 0.01], [0, 1.2, 0]]"), nullptr) << "a thin tetrahedron";
+    const struct {
+        const char* label;
+        const char* points;
+        const char* reason;
+    } refused[] = {
+        {"three points", "[[0, 0, 0], [1, 0, 0], [0, 1, 0]]", "at least 4 points"},
+        {"not a list", "[0, 0, 0]", "at least 4 points"},
+        {"one point four times", "[[1, 1, 1], [1, 1, 1], [1, 1, 1], [1, 1, 1]]", "one plane"},
+        {"on a line", "[[0, 0, 0], [0, 1, 0], [0, 2, 0], [0, 3, 0]]", "one plane"},
+        {"a flat blade", "[[-0.03, 0, 0], [0.03, 0, 0], [0.03, 1, 0], [-0.03, 1, 0], [0, 1.2, 0]]", "one plane"},
+        {"a point that is no point", "[[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, \"x\"]]", "expected"},
+    };
+    for (const auto& c : refused) {
+        try {
+            blade(c.points);
+            ADD_FAILURE() << c.label << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("Blade.json: Sword/Blade: MeshRenderer.convexPoints")) << c.label;
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.reason)) << c.label;
         }
     }
 }
