@@ -26,6 +26,7 @@ void BossJointController::OnContactBegin(const Contact& contact) {
         if (!armorDetached || bossScript->isDead) return;
         if (head) Headshot();
         else Damage(*sword);
+        if (IsCut()) KnockOff(contact);
         sword->GetSpecificSound();
         return;
     }

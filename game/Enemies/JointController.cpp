@@ -1,5 +1,7 @@
 #include "game/Enemies/JointController.h"
 
+#include <algorithm>
+
 #include "game/Enemies/BaseEnemy.h"
 #include "game/Enemies/BossJointController.h"
 #include "game/Player/CollisionDetection.h"
@@ -57,6 +59,7 @@ void JointController::OnContactBegin(const Contact& contact) {
     const float lastHit = enemyScript->timer;
     BloodInstantiate();
     if (collided || enemyScript->isDead || now - lastHit < HitGate) return;
+    KnockOff(contact);
     DetachJoint(*enemyScript);
     if (!enemyScript->isDead) {
         if (head) Headshot();
@@ -83,10 +86,30 @@ void JointController::BloodInstantiate() {
 }
 
 void JointController::DetachJoint(BaseEnemy& owner) {
-    if (joint) joint->SetLinearMotion(JointMotion::Free, JointMotion::Free, JointMotion::Free);
-    if (rb) rb->SetConstraints(FreezeNone);
+    if (rb) {
+        rb->SetConstraints(FreezeNone);
+        rb->SetAngularDrag(std::max(rb->AngularDrag(), LooseAngularDrag));
+    }
     owner.RemoveJointFromList(joint.Get(), rb.Get());
     if (jointBreak) jointBreak->Notify();
+    // The joint goes altogether: with only its linear motions freed, its angular limits
+    // would still tie the limb's turn to the body, an invisible joint dragging it along.
+    if (ConfigurableJoint* cut = joint.Get()) {
+        cut->SetEnabled(false);
+        GetWorld().Destroy(*cut);
+    }
+}
+
+void JointController::KnockOff(const Contact& contact) {
+    if (!rb) return;
+    // Off the stump and along the blade's blow, less any part of the blow that would
+    // drive the limb back into the stump (a cut from above the head).
+    const Rigidbody* stump = joint ? joint->ConnectedBody() : nullptr;
+    const Vec3 fromStump = stump ? rb->WorldCenterOfMass() - stump->WorldCenterOfMass() : Vec3(0);
+    const Vec3 offStump = glm::length(fromStump) > 0 ? glm::normalize(fromStump) : Vec3(0);
+    const Vec3 blow = contact.normal - std::min(0.0f, glm::dot(contact.normal, offStump)) * offStump;
+    const Vec3 away = offStump + blow;
+    if (glm::length(away) > 0) rb->AddImpulse(glm::normalize(away) * (rb->Mass() * KnockOffSpeed));
 }
 
 void JointController::Headshot() {

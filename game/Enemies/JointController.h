@@ -29,6 +29,10 @@ public:
     static constexpr float BloodInterval = 0.3f;  // game seconds between blood effects of one limb
     static constexpr float SlowMotionScale = 0.2f;
     static constexpr float SlowMotionSeconds = 1;  // real time
+    // A cut limb flies off the blade at this speed (m/s) and tumbles to a stop on the
+    // ground instead of rolling on like a ball.
+    static constexpr float KnockOffSpeed = 2.5f;
+    static constexpr float LooseAngularDrag = 3;
 
     bool IsCut() const { return collided; }
     BaseEnemy* Enemy() const { return enemyScript.Get(); }
@@ -47,8 +51,10 @@ protected:
     // Slow motion: 0.2 for 1 s of real time, then normal speed, whatever other runs do.
     Routine SlowMo();
     void MarkCut();
-    // Frees the joint's linear motions, lets the limb's body go and takes it off its enemy.
+    // Lets the limb's body go free of its joint and takes it off its enemy.
     void DetachJoint(BaseEnemy& owner);
+    // The blow sends the cut limb away from the blade.
+    void KnockOff(const Contact& contact);
 
     bool head = false;
     Ref<ConfigurableJoint> joint;

@@ -68,6 +68,7 @@ void Sticker::StickToTheWall() {
     SwordController& sword = *swordController;
     sword.collided = true;
     parentRb->SetKinematic(true);
+    sword.LetGripTurn(true);
     PlayStickSound();
     if (Player* player = CharacterCreator::Current())
         player->GetPlayerAnimator().ChangeAnimation(GetRandom().Range(0, 2) == 0 ? PlayerAnimations::Hanging1
@@ -82,6 +83,7 @@ void Sticker::StickToTheCube(Object& cube) {
     sword.collidedWithCube = true;
     PlayStickSound();
     parentRb->SetKinematic(true);
+    sword.LetGripTurn(true);
     parentRb->GetObject().SetParent(&cube, true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"
 #include "engine/ui/JoystickBase.h"
@@ -58,11 +59,9 @@ void SwordController::StartFlying() {
     rb->SetMass(FlyingMass);
     collided = false;
     collidedWithCube = false;
+    LetGripTurn(false);  // also lets go of a standing hero's firm grip: in flight the sword swings in the hand
     timer = GetTime().time;
-    if (player) {
-        player->HipsForward().RagdollHips();
-        player->GripSword(false);  // in flight the sword swings in the hand
-    }
+    if (player) player->HipsForward().RagdollHips();
     rb->GetObject().SetParent(nullptr, true);  // frees a sword stuck in a flying cube
     GameEvents::StartFlying.Raise();
 }
@@ -77,6 +76,16 @@ void SwordController::StopFlying() {
     puppet.muscleSpring = collidedWithCube ? 1.0f : 100.0f;
     puppet.muscleDamper = collidedWithCube ? 2.0f : 5.0f;
     player->StandUpIfGrounded();
+}
+
+void SwordController::LetGripTurn(bool turn) {
+    const Player* player = CharacterCreator::Current();
+    HingeJoint* grip = player ? player->weaponJoint.Get() : nullptr;
+    if (!grip) return;
+    grip->SetLimits(!turn, grip->minAngle, grip->maxAngle);
+    // A drive that asks for no turning at all is friction in the hand: the swing dies out.
+    if (turn) grip->SetAngularDrive(Quat(1, 0, 0, 0), 0, GripFriction);
+    else grip->ClearAngularDrive();
 }
 
 void SwordController::Finish() {

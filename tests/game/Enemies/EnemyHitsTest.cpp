@@ -41,6 +41,36 @@ TEST_F(EnemyHitsTest, ALimbHitCutsTheLimbDealsTheSwordsDamageAndSlowsTimeForOneR
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f);
 }
 
+// A cut limb comes off whole: no joint holds it to what it was cut from, it flies off
+// the blade, falls, and lies still on the ground a few seconds later.
+TEST_F(EnemyHitsTest, ACutLimbKeepsNoJointToTheBodyFallsAndComesToRestOnTheGround) {
+    for (const char* name : {"Head", "UpperArmL", "UpperLegR"}) {
+        SCOPED_TRACE(name);
+        BaseEnemy& enemy = Enemy(0);
+        JointController& limb = Limb(enemy, name);
+        Rigidbody& body = *limb.Body();
+        SwordHits(limb);
+        ASSERT_TRUE(limb.IsCut());
+        world->Frame(FrameSeconds);
+        std::vector<ConfigurableJoint*> joints;
+        for (const auto& root : world->Roots()) root->GetComponentsInChildren<ConfigurableJoint>(joints);
+        for (const ConfigurableJoint* joint : joints) {
+            if (!joint->IsBuilt()) continue;
+            EXPECT_NE(joint->Body(), &body) << "its joint to the stump still holds it";
+            // Only the part hanging from it may stay on it, and that came off with it.
+            if (joint->ConnectedBody() == &body) {
+                EXPECT_TRUE(joint->GetComponent<JointController>()->IsCut()) << joint->GetObject().Name();
+            }
+        }
+        RunReal(5.0f);
+        EXPECT_LT(body.Position().y, 0.5f) << "it fell";
+        EXPECT_GT(body.Position().y, 0.0f) << "onto the ground, not through it";
+        EXPECT_LT(glm::length(body.Velocity()), 0.05f) << "and lies still";
+        EXPECT_LT(glm::length(body.AngularVelocity()), 0.2f);
+        EXPECT_LT(std::abs(body.Position().z), 2.0f) << "on the level's ground";
+    }
+}
+
 TEST_F(EnemyHitsTest, TheFirstSlowMotionToEndRestoresNormalSpeedWhateverCameAfter) {
     SwordHits(Limb(Enemy(0), "UpperArmL"));
     RunReal(0.6f);
