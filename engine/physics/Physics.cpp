@@ -17,6 +17,10 @@ float Physics::Penetration(World& world, const Rigidbody& body, std::uint32_t la
     return world.GetSystem<PhysicsWorld>().Scene().Penetration(body, layerMask, staticOnly);
 }
 
+bool Physics::Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within) {
+    return world.GetSystem<PhysicsWorld>().Scene().Touches(body, layerMask, within);
+}
+
 std::uint32_t Physics::LayerMask(std::initializer_list<int> layers) {
     std::uint32_t mask = 0;
     for (int layer : layers)

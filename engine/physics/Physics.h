@@ -24,6 +24,9 @@ public:
     // only colliders without a body (the level's geometry) do.
     static float Penetration(World& world, const Rigidbody& body, std::uint32_t layerMask = PhysicsSettings::AllLayers,
                              bool staticOnly = false);
+    // Whether the body, as the last step left it, lies within `within` metres of a solid
+    // collider on layers of layerMask that it collides with (a resting contact counts).
+    static bool Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within = 0.005f);
     // Bit mask of the given layer numbers.
     static std::uint32_t LayerMask(std::initializer_list<int> layers);
 };
