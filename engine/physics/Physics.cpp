@@ -17,6 +17,10 @@ float Physics::Penetration(World& world, const Rigidbody& body, std::uint32_t la
     return world.GetSystem<PhysicsWorld>().Scene().Penetration(body, layerMask, staticOnly);
 }
 
+bool Physics::Raycast(World& world, const Vec3& from, const Vec3& to, std::uint32_t layerMask, RaycastHit& hit) {
+    return world.GetSystem<PhysicsWorld>().Scene().Raycast(from, to, layerMask, hit.point, hit.normal);
+}
+
 std::uint32_t Physics::LayerMask(std::initializer_list<int> layers) {
     std::uint32_t mask = 0;
     for (int layer : layers)
