@@ -86,9 +86,11 @@ void SceneDrawCollector::CollectScene(World& world, DrawList& list) {
         if (!mesh->Visible()) continue;
         const Material& material = mesh->DrawnMaterial();
         const Vec4 colour = ToVec4(material.color);
-        ApplyLight(material, mesh->kind == PrimitiveKind::Convex
-                                 ? list.AddConvex(mesh->convexPoints, mesh->WorldMatrix(), colour)
-                                 : list.AddMesh(mesh->kind, mesh->size, mesh->WorldMatrix(), colour));
+        MeshDraw& draw = mesh->kind == PrimitiveKind::Convex
+                             ? list.AddConvex(mesh->convexPoints, mesh->WorldMatrix(), colour)
+                             : list.AddMesh(mesh->kind, mesh->size, mesh->WorldMatrix(), colour);
+        ApplyLight(material, draw);
+        draw.outlined = mesh->outlined;
     }
     std::vector<BonePart> parts;
     for (const SkinnedMeshRenderer* skinned : ComponentsOf<SkinnedMeshRenderer>(world)) {

@@ -31,6 +31,7 @@ bool SpansVolume(const std::vector<Vec3>& points) {
 void MeshRenderer::DescribeFields(Binder<MeshRenderer>& binder) {
     binder.Enum("kind", &MeshRenderer::kind, PrimitiveKindNames)
         .Field("size", &MeshRenderer::size)
+        .Field("outlined", &MeshRenderer::outlined)
         .Custom("convexPoints", [](MeshRenderer& renderer, const FieldValue& value) {
             if (!value.IsArray() || value.Size() < 4) value.Fail("a convex mesh needs at least 4 points");
             std::vector<Vec3> points;

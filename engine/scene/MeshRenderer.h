@@ -15,6 +15,7 @@ public:
     PrimitiveKind kind = PrimitiveKind::Box;
     Vec3 size{1};
     std::vector<Vec3> convexPoints;  // for Convex, in local space
+    bool outlined = true;            // false for inlays lying on another part's face (an outline there flickers)
 
     const Mat4& WorldMatrix() const;
 };

@@ -92,12 +92,13 @@ TEST_F(DesktopRunnerTest, TheCheckRefusesAPictureWithNothingToSee) {
     EXPECT_NE(problems[1].find("no text in the title area"), std::string::npos) << problems[1];
 }
 
-// An unlit grey box on the right, a lit grey box with a blue glow on the left.
+// An unlit grey box without outline on the right, a lit grey box with a blue glow on the left.
 constexpr const char* GlowScene = R"({"name": "Boot", "children": [
   {"name": "Camera", "position": [0, 0, -10], "components": [
     {"type": "Camera", "fields": {"backgroundColor": [0.1, 0.1, 0.3, 1]}}]},
   {"name": "Flat", "position": [2, 0, 0], "components": [
-    {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5], "material": "materials/Flat.json"}}]},
+    {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5], "material": "materials/Flat.json",
+                                       "outlined": false}}]},
   {"name": "Glowing", "position": [-2, 0, 0], "components": [
     {"type": "MeshRenderer", "fields": {"kind": "Box", "size": [1.5, 1.5, 1.5], "material": "materials/Glowing.json"}}]}]})";
 
@@ -115,7 +116,18 @@ std::array<int, 3> CommonColour(const ScreenshotCheck::Picture& picture, int fro
     return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
 }
 
-TEST_F(DesktopRunnerTest, UnlitPartsKeepTheirColourAndGlowAddsToTheLight) {
+// Pixels with less red and green than the background: only an outline (15 % of its part's colour) has them.
+int DarkPixels(const ScreenshotCheck::Picture& picture, int fromX, int toX) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = fromX; x < toX; ++x) {
+            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            if (p[0] < 22 && p[1] < 22) ++count;
+        }
+    return count;
+}
+
+TEST_F(DesktopRunnerTest, UnlitPartsKeepTheirColourGlowAddsToTheLightAndOutlinesCanBeLeftOff) {
     if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
     content.Write("materials/Flat.json", R"({"color": [0.5, 0.5, 0.5], "unlit": true})");
     content.Write("materials/Glowing.json", R"({"color": [0.5, 0.5, 0.5], "emission": [0, 0, 0.5]})");
@@ -127,6 +139,8 @@ TEST_F(DesktopRunnerTest, UnlitPartsKeepTheirColourAndGlowAddsToTheLight) {
     EXPECT_LT(glowing[0], 128) << "lit from aside, darker than its colour";
     EXPECT_NEAR(glowing[0], glowing[1], 1) << "no glow in red or green";
     EXPECT_NEAR(glowing[2] - glowing[0], 128, 3) << "the glow adds half of full blue";
+    EXPECT_EQ(DarkPixels(picture, picture.width / 2, picture.width), 0) << "no outline around the flat box";
+    EXPECT_GT(DarkPixels(picture, 0, picture.width / 2), 1000) << "the outline around the glowing box";
 }
 
 // Without a display the game says so in one line, naming the headless way.

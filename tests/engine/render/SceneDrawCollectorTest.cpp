@@ -165,7 +165,8 @@ TEST_F(SceneDrawCollectorTest, SkinnedPartsAndParticlesAreAddedInTheirMaterialCo
     EXPECT_TRUE(Collect().Particles().empty());
 }
 
-// A glowing material keeps its glow and its indifference to light in every draw it makes.
+// A glowing material keeps its glow and its indifference to light in every draw it makes;
+// a renderer says whether its part is outlined.
 TEST_F(SceneDrawCollectorTest, DrawsCarryTheirMaterialsGlowAndLighting) {
     Object& body = world.CreateObject("Body");
     SkinnedMeshRenderer& skin = body.AddComponent<SkinnedMeshRenderer>();
@@ -178,6 +179,7 @@ TEST_F(SceneDrawCollectorTest, DrawsCarryTheirMaterialsGlowAndLighting) {
     blade.kind = PrimitiveKind::Convex;
     blade.convexPoints = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     blade.OwnMaterial() = glow;
+    blade.outlined = false;
 
     const DrawList list = Collect();
     ASSERT_EQ(list.Meshes().size(), 4u);
@@ -188,6 +190,8 @@ TEST_F(SceneDrawCollectorTest, DrawsCarryTheirMaterialsGlowAndLighting) {
         EXPECT_EQ(list.Meshes()[i].emission, Vec3(0.1f, 0.8f, 1.0f)) << i;
     }
     EXPECT_EQ(list.Meshes()[1].kind, PrimitiveKind::Convex);
+    EXPECT_FALSE(list.Meshes()[1].outlined);
+    EXPECT_TRUE(list.Meshes()[0].outlined);
 }
 
 TEST_F(SceneDrawCollectorTest, EachSpriteKeepsOneTexture) {
