@@ -30,7 +30,7 @@ TEST_F(EnemyHitsTest, ALimbHitCutsTheLimbDealsTheSwordsDamageAndSlowsTimeForOneR
     EXPECT_EQ(std::count(enemy.Bodies().begin(), enemy.Bodies().end(), Ref<Rigidbody>(arm.Body())), 0);
     EXPECT_EQ(std::count(enemy.joints.begin(), enemy.joints.end(), Ref<ConfigurableJoint>(arm.GetComponent<ConfigurableJoint>())), 0);
     EXPECT_EQ(arm.Body()->Constraints(), FreezeNone);
-    EXPECT_FALSE(enemy.Puppet()->IsDriving(*arm.GetComponent<ConfigurableJoint>()));
+    EXPECT_EQ(arm.GetComponent<ConfigurableJoint>(), nullptr) << "the cut takes the limb's joint, and with it its muscle, away";
     EXPECT_EQ(BloodObjects(), 1);
     EXPECT_EQ(PlaysOf("enemy/Damage"), 1u);
 
