@@ -2,8 +2,9 @@
 // ground, stepped through the engine and through plain Bullet with the same bodies,
 // joints and solver settings. Prints the time per step of each, their ratio and the
 // largest joint opening of each side for every N, the largest opening of the whole run,
-// and last the largest ratio. Arguments, if any, are the values of N to run (for
-// profiling one of them).
+// and last the largest ratio. Arguments, if any, are the values of N to run, optionally
+// after "engine" or "plain" to step that side only: for profiling one side at one N
+// (the ratios printed then mean nothing).
 // The machine is shared: time is the thread's own processor time, not the clock's, and
 // the two sides take turns in short blocks of steps, so both meet the same disturbances;
 // the ratio is the median of the blocks' ratios.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/RagdollFixture.h"
@@ -305,7 +307,9 @@ struct Measurement {
     float plainJointGap = 0;
 };
 
-Measurement Measure(int enemies) {
+enum class Sides { Both, EngineOnly, PlainOnly };
+
+Measurement Measure(int enemies, Sides sides) {
     PlainScene plain;
     plain.AddRagdoll(btVector3(-5, 3, 0), true, 0);
     for (int i = 0; i < enemies; ++i) plain.AddRagdoll(btVector3(i * Spacing, 0.01f, 0), false, EnemyPinWeight);
@@ -317,14 +321,14 @@ Measurement Measure(int enemies) {
         double engineTime = 0;
         for (int i = 0; i < StepsPerBlock; ++i) {
             const double start = ThreadMilliseconds();
-            engine.Step();
+            if (sides != Sides::PlainOnly) engine.Step();
             engineTime += ThreadMilliseconds() - start;
             result.engineJointGap = std::max(result.engineJointGap, engine.LargestJointOpening());
         }
         double plainTime = 0;
         for (int i = 0; i < StepsPerBlock; ++i) {
             const double start = ThreadMilliseconds();
-            plain.Step();
+            if (sides != Sides::EngineOnly) plain.Step();
             plainTime += ThreadMilliseconds() - start;
             result.plainJointGap = std::max(result.plainJointGap, plain.LargestJointOpening());
         }
@@ -341,13 +345,18 @@ Measurement Measure(int enemies) {
 } // namespace
 
 int main(int argc, char** argv) {
+    int first = 1;
+    Sides sides = Sides::Both;
+    if (argc > 1 && std::string(argv[1]) == "engine") sides = Sides::EngineOnly;
+    if (argc > 1 && std::string(argv[1]) == "plain") sides = Sides::PlainOnly;
+    if (sides != Sides::Both) ++first;
     std::vector<int> counts = {1, 12, 50, 100};
-    if (argc > 1) counts.clear();
-    for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+    if (argc > first) counts.clear();
+    for (int i = first; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     double worstRatio = 0;
     float maxJointGap = 0;
     for (int enemies : counts) {
-        const Measurement measured = Measure(enemies);
+        const Measurement measured = Measure(enemies, sides);
         worstRatio = std::max(worstRatio, measured.ratio);
         maxJointGap = std::max({maxJointGap, measured.engineJointGap, measured.plainJointGap});
         std::printf("N=%d engine_ms_per_step=%.4f bullet_ms_per_step=%.4f ratio=%.3f engine_joint_gap_m=%.5f bullet_joint_gap_m=%.5f\n",

@@ -116,6 +116,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::vector<Rigidbody*> _bodies;  // parents before children once sorted
     bool _bodiesSorted = true;
+    std::vector<Rigidbody*> _turning;  // bodies with a turn pending, so a step walks only them
     std::vector<Collider*> _pendingColliders;
     std::vector<Collider*> _statics;  // standalone colliders without a body
     std::vector<Joint*> _joints;      // enabled joints, built or waiting

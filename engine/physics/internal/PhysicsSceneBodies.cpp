@@ -70,6 +70,7 @@ void PhysicsScene::RemoveBody(Rigidbody& body) {
     owned.insert(owned.end(), data->triggers.begin(), data->triggers.end());
     for (Collider* collider : owned) DetachCollider(*collider);
     std::erase(_bodies, &body);
+    std::erase(_turning, &body);
     body._data.reset();
     // Its colliders fall to the next body up the tree, or become static.
     for (Collider* collider : owned) {
@@ -158,6 +159,7 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Vec3& position, const Qua
 void PhysicsScene::TurnBody(Rigidbody& body, const Quat& rotation) {
     BodyData* data = body.Data();
     if (!data) return;
+    if (!data->turnPending) _turning.push_back(&body);
     data->turnPending = true;
     data->turnTarget = ToBt(rotation);
     data->body->activate(true);
@@ -167,9 +169,8 @@ void PhysicsScene::TurnBody(Rigidbody& body, const Quat& rotation) {
 // the limbs hanging from it to catch up; turning at the velocity that gets there in one
 // step lets the solver carry them along (a body with frozen rotation turns exactly).
 void PhysicsScene::StartTurns(float deltaSeconds) {
-    for (Rigidbody* body : _bodies) {
+    for (Rigidbody* body : _turning) {
         BodyData& data = *body->Data();
-        if (!data.turnPending) continue;
         btQuaternion turn = data.turnTarget * data.body->getWorldTransform().getRotation().inverse();
         if (turn.getW() < 0) turn = -turn;
         data.angularKept = data.body->getAngularVelocity();
@@ -178,12 +179,12 @@ void PhysicsScene::StartTurns(float deltaSeconds) {
 }
 
 void PhysicsScene::EndTurns() {
-    for (Rigidbody* body : _bodies) {
+    for (Rigidbody* body : _turning) {
         BodyData& data = *body->Data();
-        if (!data.turnPending) continue;
         data.body->setAngularVelocity(data.angularKept);
         data.turnPending = false;
     }
+    _turning.clear();
 }
 
 void PhysicsScene::SortBodiesByDepth() {
