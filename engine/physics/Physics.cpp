@@ -21,6 +21,10 @@ bool Physics::Raycast(World& world, const Vec3& from, const Vec3& to, std::uint3
     return world.GetSystem<PhysicsWorld>().Scene().Raycast(from, to, layerMask, hit.point, hit.normal);
 }
 
+bool Physics::Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within) {
+    return world.GetSystem<PhysicsWorld>().Scene().Touches(body, layerMask, within);
+}
+
 std::uint32_t Physics::LayerMask(std::initializer_list<int> layers) {
     std::uint32_t mask = 0;
     for (int layer : layers)

@@ -33,6 +33,9 @@ public:
     // The first solid collider on layers of layerMask that the segment from `from` to `to`
     // meets (triggers are passed through), as the last step left the world; false when none.
     static bool Raycast(World& world, const Vec3& from, const Vec3& to, std::uint32_t layerMask, RaycastHit& hit);
+    // Whether the body, as the last step left it, lies within `within` metres of a solid
+    // collider on layers of layerMask that it collides with (a resting contact counts).
+    static bool Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within = 0.005f);
     // Bit mask of the given layer numbers.
     static std::uint32_t LayerMask(std::initializer_list<int> layers);
 };

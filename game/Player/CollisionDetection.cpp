@@ -4,6 +4,7 @@
 #include "game/Player/Player.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game {
@@ -24,6 +25,10 @@ void CollisionDetection::OnContactBegin(const Contact& contact) {
     if (!contact.otherObject) return;
     const int layer = contact.otherObject->Layer();
     if ((layer == GroundLayer || layer == PlatformLayer) && player->canCollide) player->Resurrect();
+}
+
+bool CollisionDetection::TouchesGround() const {
+    return rb && Physics::Touches(GetWorld(), *rb, Physics::LayerMask({GroundLayer, PlatformLayer}));
 }
 
 void CollisionDetection::DoDamage() { player->Damage(1, *this, 1.0f); }

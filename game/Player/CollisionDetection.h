@@ -28,6 +28,8 @@ public:
     // One point of damage, at most once per second of game time.
     void DoDamage();
     void PassWeaponToPlayer(int weaponId);
+    // Whether the part rests on the ground or a platform now.
+    bool TouchesGround() const;
 
     void Awake() override;
     void OnEnable() override;

@@ -36,6 +36,11 @@ namespace hf::game {
 namespace {
 constexpr float BloodInterval = 0.2f;  // game seconds between blood effects
 constexpr float PlayerBarHideDelay = 1.0f;  // real seconds
+// The standing hand's hold on the hilt: turns the sword back in line with the forearm at
+// this share of the angle per second, with at most this torque (a 1 kg sword held level
+// pulls with 14 N m).
+constexpr float GripRate = 10;
+constexpr float GripTorque = 30;
 }
 
 void Player::DescribeFields(Binder<Player>& binder) {
@@ -96,8 +101,25 @@ void Player::Resurrect() {
     puppet->SetState(PuppetState::Alive);
     puppet->muscleWeight = 1;
     rotateHips->StaticHips();
+    GripSword(true);
     const int pose = GetRandom().Range(0, 3) + 1;
     playerAnimator->ChangeAnimation(PlayerAnimations::Idle + std::to_string(pose));
+}
+
+void Player::StandUpIfGrounded() {
+    if (isDead || health <= 0) return;  // a killing hit lands the sword before the hero counts as dead
+    for (const Ref<Collider>& collider : colliders) {
+        const CollisionDetection* part = collider ? collider->GetObject().GetComponent<CollisionDetection>() : nullptr;
+        if (part && part->TouchesGround()) {
+            Resurrect();
+            return;
+        }
+    }
+}
+
+void Player::GripSword(bool firm) {
+    if (firm) weaponJoint->SetAngularDrive(Quat(1, 0, 0, 0), GripRate, GripTorque);
+    else weaponJoint->ClearAngularDrive();
 }
 
 void Player::GetWeaponFromBooster(int weaponId) {
@@ -136,6 +158,7 @@ void Player::Kill() {
     GameEvents::Fail.Raise();
     GameManager::isWon = false;  // the level-end gate then restarts this level
     puppet->muscleWeight = 0;
+    GripSword(false);
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
     PlayRandomClip();
@@ -159,6 +182,7 @@ void Player::ResetPlayer() {
 void Player::Win() {
     finished = true;
     if (SwordController* sword = SwordController::Instance()) sword->Finish();
+    GripSword(true);
     playerAnimator->ChangeAnimation(PlayerAnimations::Victory);
 }
 

@@ -63,6 +63,11 @@ public:
     // One hit on a body part, accepted at most once per timeToTrigger game seconds.
     void Damage(int damage, CollisionDetection& part, float timeToTrigger);
     void Resurrect();
+    // At a landing: stands the hero up at once when a body part already rests on the
+    // ground (a tap, a drag along the floor), where no ground contact begins.
+    void StandUpIfGrounded();
+    // A firm hand keeps the sword in line with the forearm; a loose one lets it swing.
+    void GripSword(bool firm);
     void GetWeaponFromBooster(int weaponId);
 
     void Awake() override;

@@ -59,7 +59,7 @@ void SwordController::StartFlying() {
     rb->SetMass(FlyingMass);
     collided = false;
     collidedWithCube = false;
-    LetGripTurn(false);
+    LetGripTurn(false);  // also lets go of a standing hero's firm grip: in flight the sword swings in the hand
     timer = GetTime().time;
     if (player) player->HipsForward().RagdollHips();
     rb->GetObject().SetParent(nullptr, true);  // frees a sword stuck in a flying cube
@@ -75,6 +75,7 @@ void SwordController::StopFlying() {
     RagdollPuppet& puppet = player->Puppet();
     puppet.muscleSpring = collidedWithCube ? 1.0f : 100.0f;
     puppet.muscleDamper = collidedWithCube ? 2.0f : 5.0f;
+    player->StandUpIfGrounded();
 }
 
 void SwordController::LetGripTurn(bool turn) {

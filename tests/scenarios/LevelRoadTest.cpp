@@ -42,7 +42,7 @@ TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     ASSERT_FALSE(sword.active);
 
     const Vec2 press{450, 900};
-    const Vec2 direction = glm::normalize(Vec2(0.8f, 0.6f));
+    const Vec2 direction = glm::normalize(Vec2(0.85f, 0.5f));
     const Vec2 beyondTheRim = press + direction * 400.0f;  // the background's radius is 190
     world->GetSystem<UiSystem>().PostPointer(PointerPhase::Down, press);
     world->Frame(Step);
@@ -74,6 +74,7 @@ TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
         lowest = std::min(lowest, SwordPosition().y);
         stood = Upright();
     }
+    EXPECT_FALSE(sword.collided) << "the blade stuck in the ceiling: the flight has to stay below it";
     EXPECT_LT(lowest, released - 0.05f);  // no longer driven: it sinks until the hero stands
     EXPECT_TRUE(stood);
     EXPECT_FALSE(CharacterCreator::Current()->isDead);

@@ -7,6 +7,7 @@
 // comes to rest within a second and stays there, clear of his head and torso.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/GameValues.h"
 #include "game/Player/Player.h"
 #include "game/Player/SwordController.h"
+#include "support/ColliderOverlap.h"
 #include "support/GameStateFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -115,7 +117,11 @@ protected:
                 worstBody = Where(*body);
             }
         }
+        AfterStep();
     }
+
+    // What a test built on these flights checks besides, after every step.
+    virtual void AfterStep() {}
 
     std::string Where(const Component& component) const {
         std::string path = component.GetObject().Name();
@@ -160,6 +166,161 @@ TEST_P(RagdollStressTest, EveryRagdollHoldsTogetherAndStaysOutOfTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, RagdollStressTest, testing::ValuesIn(Flights), PrintFlight);
+
+// The sword at rest. In the lobby and after each landing the hero stands holding the
+// sword, which is still from 1 s after the landing on; at no step, flying or standing,
+// does the blade enter his head or torso; a tap alone leaves him standing upright.
+const Flight Landings[] = {
+    {"InTheLobby", 1, {}},
+    {"ATap", 1, {}},
+    {"AHop", 1, {{90, 0.15f}}},
+    {"AStepAlongTheGround", 1, {{0, 0.6f}}},
+    {"AFallFromHalfway", 1, {{60, 0.35f}, {0, 0.3f}}},
+    {"AfterTheRightWall", 1, {{0, 2.0f}}},
+    {"AStepAlongTheGround", 3, {{0, 0.6f}}},
+    {"AShortHopRight", 4, {{30, 0.3f}}},
+    {"AHop", 5, {{90, 0.15f}}},
+    {"AHop", 7, {{90, 0.15f}}},
+    {"ADrop", 6, {{90, 0.4f}, {270, 0.2f}}},
+};
+
+class SwordAtRestTest : public RagdollStressTest {
+protected:
+    static constexpr float MaxRestDrift = 0.03f;         // metres, the sword's centre of mass 1.4 m up the blade
+    static constexpr float MaxRestSpeed = 0.1f;          // m/s, there
+    static constexpr float MaxRestTurn = 0.1f;           // rad/s
+    static constexpr float StandingHipsUp = 0.996f;      // cosine of the hips' tilt (5 degrees)
+    static constexpr float MinHipsUp = 0.9f;             // 25 degrees
+    static constexpr float MinHipsAboveFeet = 0.5f;      // metres
+    static constexpr float SettleSeconds = 1.0f;
+
+    void SetUp() override {
+        RagdollStressTest::SetUp();
+        Object* sword = world->Find("Sword");
+        ASSERT_NE(sword, nullptr);
+        swordBody = sword->GetComponent<Rigidbody>();
+        ASSERT_NE(SwordController::Instance(), nullptr);
+        std::vector<Collider*> colliders;
+        sword->GetComponentsInChildren<Collider>(colliders);
+        ASSERT_TRUE(std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return !c->isTrigger; }))
+            << "no solid blade to keep clear of the hero";
+    }
+
+    Player& Hero() const { return *CharacterCreator::Current(); }
+    Rigidbody& Part(const char* name) const { return *Hero().GetObject().FindChild(name)->GetComponent<Rigidbody>(); }
+    // Stood up: the hips locked and turned back upright (a tilted landing takes them up
+    // to a second and a half to straighten).
+    bool Standing() const { return Part("Hips").Constraints() == 120 && Part("Hips").GetTransform().Up().y >= StandingHipsUp; }
+
+    void AfterStep() override {
+        std::vector<Collider*> blade;
+        SwordController::Instance()->GetObject().GetComponentsInChildren<Collider>(blade);
+        for (const char* name : {"Head", "Spine", "Hips"}) {
+            const Collider& part = *Part(name).GetObject().GetComponent<Collider>();
+            for (const Collider* edge : blade) {
+                if (edge->isTrigger) continue;
+                const float depth = hf::test::OverlapDepth(*edge, part);
+                if (depth > worstBladeDepth) {
+                    worstBladeDepth = depth;
+                    worstBladePart = Where(part);
+                }
+            }
+        }
+        if (landedAt < 0) return;
+        const Transform& hips = Part("Hips").GetTransform();
+        const float feet = std::max(Part("LowerLegL").GetTransform().Position().y, Part("LowerLegR").GetTransform().Position().y);
+        worstHipsUp = std::min(worstHipsUp, hips.Up().y);
+        lowestHipsAboveFeet = std::min(lowestHipsAboveFeet, hips.Position().y - feet);
+        if (world->GetTime().time < landedAt + SettleSeconds) return;
+        const Vec3 tip = swordBody->WorldCenterOfMass();
+        if (!settled) {
+            settled = true;
+            settledTip = tip;
+        }
+        worstDrift = std::max(worstDrift, glm::length(tip - settledTip));
+        worstSpeed = std::max(worstSpeed, glm::length(swordBody->Velocity()));
+        worstTurn = std::max(worstTurn, glm::length(swordBody->AngularVelocity()));
+    }
+
+    Rigidbody* swordBody = nullptr;
+    float landedAt = -1;  // game time the hero stood: the sword is still from a second later
+    float worstBladeDepth = 0;
+    std::string worstBladePart;
+    bool settled = false;
+    Vec3 settledTip{0};
+    float worstDrift = 0;
+    float worstSpeed = 0;
+    float worstTurn = 0;
+    float worstHipsUp = 1;
+    float lowestHipsAboveFeet = 10;
+};
+
+TEST_P(SwordAtRestTest, TheHeroStandsHoldingAStillSwordClearOfHimself) {
+    const Flight& flight = GetParam();
+    if (std::string(flight.name) == "InTheLobby") {
+        landedAt = 0;
+    } else {
+        Run(1.0f);
+        Fly(flight.pushes);
+        for (int i = 0; i < 250 && landedAt < 0; ++i) {
+            StepAndCheck();
+            if (Standing()) landedAt = world->GetTime().time;
+        }
+        ASSERT_GE(landedAt, 0) << "the hero never stood up after the release";
+    }
+    Run(4.0f);
+    EXPECT_LE(worstBladeDepth, 0.0f) << worstBladePart;
+    EXPECT_LE(worstDrift, MaxRestDrift);
+    EXPECT_LE(worstSpeed, MaxRestSpeed);
+    EXPECT_LE(worstTurn, MaxRestTurn);
+    EXPECT_GE(worstHipsUp, MinHipsUp);
+    EXPECT_GE(lowestHipsAboveFeet, MinHipsAboveFeet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landings, SwordAtRestTest, testing::ValuesIn(Landings), PrintFlight);
+
+// A restart or the next level replaces the standing hero with a new one from the template
+// where the old one stood: the new body and the sword take over without a jolt.
+const Flight Replacements[] = {
+    {"RestartSameLevel", 1, {}},
+    {"RefreshLevel", 2, {}},
+};
+
+using NewHeroTest = SwordAtRestTest;
+
+TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
+    constexpr float MaxJolt = 0.01f;
+    Run(2.0f);
+    std::vector<Rigidbody*> parts;
+    Hero().GetObject().GetComponentsInChildren<Rigidbody>(parts);
+    std::vector<std::pair<std::string, Vec3>> before;
+    for (const Rigidbody* part : parts) before.emplace_back(part->GetObject().Name(), part->Position());
+    const Vec3 swordBefore = swordBody->Position();
+    const Player* old = &Hero();
+    (std::string(GetParam().name) == "RefreshLevel" ? GameEvents::RefreshLevel : GameEvents::RestartSameLevel).Raise();
+    float worstJolt = 0;
+    std::string worstPart;
+    for (int i = 0; i < 50; ++i) {
+        StepAndCheck();
+        ASSERT_NE(&Hero(), old);
+        for (const auto& [name, position] : before) {
+            const float moved = glm::length(Part(name.c_str()).Position() - position);
+            if (moved > worstJolt) {
+                worstJolt = moved;
+                worstPart = name + " at step " + std::to_string(i);
+            }
+        }
+        const float swordMoved = glm::length(swordBody->Position() - swordBefore);
+        if (swordMoved > worstJolt) {
+            worstJolt = swordMoved;
+            worstPart = "the sword at step " + std::to_string(i);
+        }
+    }
+    EXPECT_LE(worstJolt, MaxJolt) << worstPart;
+    EXPECT_LE(worstBladeDepth, 0.0f) << worstBladePart;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, NewHeroTest, testing::ValuesIn(Replacements), PrintFlight);
 
 } // namespace
 } // namespace hf::game::test

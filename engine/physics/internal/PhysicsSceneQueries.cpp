@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsScene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,7 +10,7 @@ namespace hf::physics {
 
 namespace {
 
-// The deepest contact of a body with the solid colliders that a query accepts.
+// The deepest and the nearest contact of a body with the solid colliders that a query accepts.
 class DeepestContact : public btCollisionWorld::ContactResultCallback {
 public:
     DeepestContact(const btRigidBody& body, int layer, std::uint32_t layerMask, bool staticOnly, const PhysicsSettings& settings)
@@ -23,10 +24,12 @@ public:
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
                              int) override {
         depth = std::max(depth, -point.getDistance());
+        nearest = std::min(nearest, point.getDistance());
         return 0;
     }
 
     float depth = 0;
+    float nearest = std::numeric_limits<float>::infinity();  // the closest contact's distance, negative when inside
 
 private:
     bool Accepts(const btCollisionObject& other) const {
@@ -117,6 +120,14 @@ bool PhysicsScene::Raycast(const Vec3& from, const Vec3& to, std::uint32_t layer
     point = FromBt(nearest.m_hitPointWorld);
     normal = FromBt(nearest.m_hitNormalWorld.normalized());
     return true;
+}
+
+bool PhysicsScene::Touches(const Rigidbody& body, std::uint32_t layerMask, float within) {
+    const BodyData* data = body.Data();
+    if (!data || !data->body->isInWorld()) return false;
+    DeepestContact contact(*data->body, data->body->getUserIndex2(), layerMask, false, Settings());
+    _dynamics->contactTest(data->body.get(), contact);
+    return contact.nearest <= within;
 }
 
 } // namespace hf::physics

@@ -44,7 +44,7 @@ TEST_F(PlayerTest, BootSceneHangsTheHeroFromTheSword) {
     RunReal(1.0f);
     const Vec3 hips = hero.rotateHips->rb->Position();
     const Vec3 sword = Sword().Rb().Position();
-    EXPECT_NEAR(glm::length(sword - hips), 1.0f, 0.1f) << "the hips hang one metre below the hilt";
+    EXPECT_NEAR(glm::length(sword - hips), 1.1f, 0.1f) << "the hips stand 1.1 m below the hilt in the raised hand";
 }
 
 TEST_F(PlayerTest, DamageAndBloodGatesCountGameTimeUnderSlowMotion) {
