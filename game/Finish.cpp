@@ -1,6 +1,7 @@
 #include "game/Finish.h"
 
 #include "game/GameEvents.h"
+#include "game/Managers/GameManager.h"
 #include "game/Player/CollisionDetection.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
@@ -14,8 +15,12 @@ void Finish::DescribeFields(Binder<Finish>& binder) {
 void Finish::OnTriggerEnter(Collider& other) {
     if (finished || !other.GetObject().GetComponent<CollisionDetection>()) return;
     finished = true;
+    // Won like a door win, so the win screen pays the level and its next button goes on
+    // to the next level instead of playing this one again for ever.
+    GameManager::isWon = true;
     GameEvents::FinishAnimation.Raise();
     if (confetti) confetti->SetActive(true);
+    GameEvents::AnalyticsFix.Raise();
     StartRoutine(WaitToFinish());
 }
 

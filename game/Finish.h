@@ -1,7 +1,8 @@
 #pragma once
 // The simple finish line: the first body part of the hero to cross it strikes the
 // victory pose, sets off the confetti and raises Win `time` game seconds later. No
-// gate, no report, no reward and no level advance.
+// gate and no report; like the door it marks the level won, and the win screen pays
+// the level and advances the stored level.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 

@@ -12,6 +12,12 @@ class World;
 class Collider;
 class Rigidbody;
 
+// Where a ray met a collider, and the surface's normal there.
+struct RaycastHit {
+    Vec3 point{0};
+    Vec3 normal{0, 1, 0};
+};
+
 class Physics {
 public:
     // Colliders on layers of layerMask overlapping the sphere, nearest first (ties in
@@ -24,6 +30,9 @@ public:
     // only colliders without a body (the level's geometry) do.
     static float Penetration(World& world, const Rigidbody& body, std::uint32_t layerMask = PhysicsSettings::AllLayers,
                              bool staticOnly = false);
+    // The first solid collider on layers of layerMask that the segment from `from` to `to`
+    // meets (triggers are passed through), as the last step left the world; false when none.
+    static bool Raycast(World& world, const Vec3& from, const Vec3& to, std::uint32_t layerMask, RaycastHit& hit);
     // Whether the body, as the last step left it, lies within `within` metres of a solid
     // collider on layers of layerMask that it collides with (a resting contact counts).
     static bool Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within = 0.005f);

@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace hf {
 
@@ -21,6 +23,8 @@ void ParticleSystem::DescribeFields(Binder<ParticleSystem>& binder) {
         .Field("speed", &ParticleSystem::speed)
         .Field("size", &ParticleSystem::size)
         .Field("gravity", &ParticleSystem::gravity)
+        .Field("drag", &ParticleSystem::drag)
+        .Field("collisionLayers", &ParticleSystem::collisionLayers)
         .Field("spreadAngle", &ParticleSystem::spreadAngle)
         .Field("startColor", &ParticleSystem::startColor)
         .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
@@ -34,6 +38,8 @@ namespace {
 constexpr float StandardGravity = 9.81f;
 // Frame deltas summed in floats fall a hair short of whole particles.
 constexpr float RateRounding = 1e-4f;
+// More than the physics' collision margin (4 cm), inside which a ray finds no surface.
+constexpr float SurfaceMargin = 0.05f;
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -68,13 +74,32 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float seconds) {
     const Vec3 fall(0, -gravity * StandardGravity, 0);
+    const float slowing = std::exp(-std::max(drag, 0.0f) * seconds);
     for (Particle& particle : _particles) {
         particle.age += seconds;
-        particle.velocity += fall * seconds;
-        particle.position += particle.velocity * seconds;
         particle.color = ColorAt(particle);
+        if (particle.resting) continue;
+        particle.velocity = (particle.velocity + fall * seconds) * slowing;
+        Fall(particle, particle.position + particle.velocity * seconds);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::Fall(Particle& particle, const Vec3& next) const {
+    const Vec3 step = next - particle.position;
+    const float length = glm::length(step);
+    // From a little way back: a particle that has come within a collider's margin of its
+    // surface would see no surface from there.
+    const Vec3 from = length > 0 ? particle.position - step / length * SurfaceMargin : particle.position;
+    RaycastHit hit;
+    PhysicsWorld* physics = collisionLayers != 0 && length > 0 ? GetWorld().FindSystem<PhysicsWorld>() : nullptr;
+    if (!physics || !Physics::Raycast(GetWorld(), from, next, static_cast<std::uint32_t>(collisionLayers), hit)) {
+        particle.position = next;
+        return;
+    }
+    particle.position = hit.point + hit.normal * (particle.size * 0.5f);
+    particle.velocity = Vec3(0);
+    particle.resting = true;
 }
 
 void ParticleSystem::Emit(float seconds) {

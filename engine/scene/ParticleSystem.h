@@ -4,6 +4,8 @@
 // a looping system starts the next cycle, otherwise emission ends. Particles leave along
 // the object's +z within `spreadAngle` degrees. With destroyWhenDone the effect's object
 // destroys itself (at the end of that frame) once emission has ended and every particle died.
+// A particle that meets a collider on one of `collisionLayers` stops on its surface and
+// lies there for the rest of its life; `drag` slows particles as air slows paper.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,7 @@ struct Particle {
     float size = 0.1f;
     Color startColor;
     Color color;  // what is drawn: the start colour, times the gradient when that is on
+    bool resting = false;  // landed: it stays where it came down
 };
 
 class ParticleSystem : public Component {
@@ -35,6 +38,8 @@ public:
     float speed = 5;
     float size = 0.1f;
     float gravity = 0;  // multiple of 9.81 m/s² downward
+    float drag = 0;     // per second: speed falls by e^(-drag) each second
+    int collisionLayers = 0;  // layer mask of what particles land on; 0: they fall through everything
     float spreadAngle = 25;
     Color startColor;
     bool colorOverLifetime = false;
@@ -57,6 +62,8 @@ public:
 
 private:
     void Simulate(float seconds);
+    // Moves a particle on to `next`, unless it meets a surface on the way.
+    void Fall(Particle& particle, const Vec3& next) const;
     void Emit(float seconds);
     void Spawn(int count);
     Vec3 RandomDirection();

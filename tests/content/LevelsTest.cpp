@@ -6,6 +6,8 @@
 #include "support/ShippedContent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
 
 namespace hf::test {
 namespace {
@@ -103,22 +105,31 @@ TEST_P(ShippedLevel, GroundWallsAndCeilingEncloseEverything) {
     }
 }
 
+// Every level has both groups (empty when it has no platform or hazard). Platforms are
+// layer 14, what the hero lands and stands on. A hazard is either a fixed instant-kill
+// block (layer 10, whose touch deals 50 to an enemy's limb) or a saw or spikes, which hurt
+// through their own components and bodies on the props layer 15.
 TEST_P(ShippedLevel, PlatformsAndHazardsSitOnTheirLayers) {
     BuiltLevel level(GetParam());
-    const struct {
-        const char* group;
-        int layer;
-    } groups[] = {{"Platforms", 14}, {"Hazards", 10}};
-    for (const auto& group : groups) {
-        Object* parent = level.root.FindChild(group.group);
-        if (!parent) continue;  // a level without platforms or hazards leaves the group out
-        for (const auto& child : parent->Children()) {
-            // Moving hazards (saws, spikes) hurt through components of their own, on their own layers.
-            std::vector<Rigidbody*> bodies;
-            child->GetComponentsInChildren(bodies);
-            if (bodies.empty()) {
-                EXPECT_EQ(child->Layer(), group.layer) << child->Name();
-            }
+    Object* platforms = level.root.FindChild("Platforms");
+    Object* hazards = level.root.FindChild("Hazards");
+    ASSERT_NE(platforms, nullptr);
+    ASSERT_NE(hazards, nullptr);
+    for (const auto& platform : platforms->Children()) EXPECT_EQ(platform->Layer(), 14) << platform->Name();
+    for (const auto& hazard : hazards->Children()) {
+        SCOPED_TRACE(hazard->Name());
+        std::vector<game::Saw*> saws;
+        std::vector<game::Spikes*> spikes;
+        hazard->GetComponentsInChildren(saws);
+        hazard->GetComponentsInChildren(spikes);
+        std::vector<Rigidbody*> bodies;
+        hazard->GetComponentsInChildren(bodies);
+        if (saws.empty() && spikes.empty()) {
+            EXPECT_EQ(hazard->Layer(), 10);
+            EXPECT_TRUE(bodies.empty()) << "an instant-kill block stays where it is";
+        } else {
+            ASSERT_EQ(bodies.size(), 1u);
+            EXPECT_EQ(bodies.front()->GetObject().Layer(), 15);
         }
     }
 }
@@ -154,12 +165,15 @@ TEST_P(ShippedLevel, EnemiesAreStillStandingAfterThreeSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, testing::Range(1, ShippedLevelCount() + 1), [](const auto& info) { return LevelName(info.param); });
 
-// The first seven levels are the campaign's opening, which grows; later levels are free.
-TEST(ShippedLevels, TheFirstSevenGrowInSizeAndDifficultyWithBossesInLevelsFiveAndSeven) {
+// Levels are first played in list order, so the list climbs: none is narrower or easier
+// (a boss counts two) than the one before it. Every level has a regular enemy and at most
+// one boss; the first boss waits for level 5, after four levels of regular enemies.
+TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithTheFirstBossInLevelFive) {
     float previousWidth = 0;
     int previousDifficulty = 0;
-    ASSERT_GE(ShippedLevelCount(), 7);
-    for (int number = 1; number <= 7; ++number) {
+    int firstBoss = 0;
+    ASSERT_GE(ShippedLevelCount(), 5);
+    for (int number = 1; number <= ShippedLevelCount(); ++number) {
         SCOPED_TRACE(LevelName(number));
         BuiltLevel level(number);
         const float width = level.StaticBounds("WallRight").min.x - level.StaticBounds("WallLeft").max.x;
@@ -170,8 +184,10 @@ TEST(ShippedLevels, TheFirstSevenGrowInSizeAndDifficultyWithBossesInLevelsFiveAn
         int bosses = 0, regulars = 0;
         for (const PlacedEnemy& enemy : level.enemies) (enemy.boss ? bosses : regulars) += 1;
         EXPECT_GE(regulars, 1);
-        EXPECT_EQ(bosses, number == 5 || number == 7 ? 1 : 0);
+        EXPECT_LE(bosses, 1);
+        if (bosses > 0 && firstBoss == 0) firstBoss = number;
     }
+    EXPECT_EQ(firstBoss, 5);
 }
 
 } // namespace

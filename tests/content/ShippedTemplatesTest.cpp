@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ShippedContent.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/ParticleSystem.h"
 #include "support/LogCapture.h"
 
 namespace hf::test {
@@ -28,6 +30,28 @@ TEST(ShippedTemplates, EveryTemplateAndLevelBuildsWithoutWarnings) {
         }
     }
     EXPECT_GE(built, 2 + 5 + 7);  // enemy and boss, five props, seven levels
+}
+
+// Blood, confetti and debris come down on the level's ground and platforms (layers 7 and
+// 14) and stop at its walls (11), instead of falling through the floor or out of the level
+// and out of the picture; effects that float up or hang in the air may pass everything.
+TEST(ShippedTemplates, EveryFallingParticleEffectLandsOnTheGroundAndPlatformsWithinTheWalls) {
+    const std::uint32_t ground = Physics::LayerMask({7, 11, 14});
+    const std::filesystem::path root = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+    int falling = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "templates")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+        ShippedContent content;
+        std::vector<ParticleSystem*> effects;
+        content.Place(path).GetComponentsInChildren(effects, true);
+        for (const ParticleSystem* effect : effects) {
+            if (effect->gravity <= 0) continue;
+            ++falling;
+            EXPECT_EQ(static_cast<std::uint32_t>(effect->collisionLayers) & ground, ground) << path << ": " << effect->GetObject().Name();
+        }
+    }
+    EXPECT_GE(falling, 2 + 1 + 2 * 5);  // both bloods, the blast, the door's and the finish line's confetti
 }
 
 } // namespace

@@ -97,10 +97,12 @@ TEST_F(ComponentFieldsTest, AnimatorAudioSourceAndParticles) {
     auto& particles = root.AddComponent<ParticleSystem>();
     Bind("ParticleSystem", particles,
          {{"playOnAwake", false}, {"looping", true}, {"duration", 2}, {"burstCount", 3}, {"rate", 4}, {"maxParticles", 9},
-          {"lifetime", 0.5}, {"speed", 1}, {"size", 0.2}, {"gravity", 1}, {"spreadAngle", 180}, {"startColor", {1, 0, 0}},
+          {"lifetime", 0.5}, {"speed", 1}, {"size", 0.2}, {"gravity", 1}, {"drag", 2}, {"collisionLayers", 128}, {"spreadAngle", 180}, {"startColor", {1, 0, 0}},
           {"colorOverLifetime", true}, {"gradientStart", {1, 1, 1}}, {"gradientEnd", {0, 0, 0, 0}}, {"destroyWhenDone", true}});
     EXPECT_EQ(particles.burstCount, 3);
     EXPECT_EQ(particles.maxParticles, 9);
+    EXPECT_EQ(particles.drag, 2.0f);
+    EXPECT_EQ(particles.collisionLayers, 128);
     EXPECT_EQ(particles.startColor, (Color{1, 0, 0, 1}));
     EXPECT_TRUE(particles.colorOverLifetime);
     EXPECT_TRUE(particles.destroyWhenDone);

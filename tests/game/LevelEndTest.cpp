@@ -244,17 +244,22 @@ TEST_F(LevelEndTest, TheConfettiSoundsAtOnceThenEveryThreeAndAHalfSecondsWhileSo
     EXPECT_EQ(PlaysOf("Confetti"), 3u);
 }
 
-TEST_F(LevelEndTest, TheSimpleFinishLineStrikesThePoseAndWinsAfterItsTimeWithNoReportOrReward) {
+// The finish line wins the level as the door does, without the door's gate and report:
+// the win screen pays it and advances the stored level, and the won flag sends its next
+// button on to the next level (without both, the level would be played again for ever).
+TEST_F(LevelEndTest, TheSimpleFinishLineStrikesThePoseWinsAfterItsTimeAndGoesOnToTheNextLevel) {
     auto finish = world->GetSystem<Assets>().Load<Template>("templates/props/Finish.json");
     Finish& line = *world->Instantiate(*finish).GetComponent<Finish>();
+    const int level = GameValues::GetCurrentLevel();
     static_cast<Component&>(line).OnTriggerEnter(Blade());
     EXPECT_FALSE(line.Finished());
     static_cast<Component&>(line).OnTriggerEnter(BodyPart());
     static_cast<Component&>(line).OnTriggerEnter(BodyPart());
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"pose"}));
-    EXPECT_FALSE(GameManager::isWon);
+    EXPECT_EQ(journal->events, (std::vector<std::string>{"pose", "fix"}));
+    EXPECT_TRUE(GameManager::isWon);
+    EXPECT_EQ(GameValues::GetCurrentLevel(), level + 1);
     RunGame(2.6f);
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"pose", "win"}));
+    EXPECT_EQ(journal->events, (std::vector<std::string>{"pose", "fix", "win"}));
 }
 
 } // namespace

@@ -46,15 +46,14 @@ TEST_P(ShippedReplayTest, WinsItsLevelFromARecordPositionedThere) {
     options.inputScript = replay;
     const LevelRunResult result = RunLevel(options);
     if (HasSimpleFinish(level)) {
-        // The finish line reports nothing and does not move the record on.
+        // The finish line reports nothing, but moves the record on as the door does.
         EXPECT_TRUE(result.winRaised);
         EXPECT_FALSE(result.reportedWin);
-        EXPECT_EQ(result.storedLevel, level - 1);
     } else {
         EXPECT_TRUE(result.reportedWin);
         EXPECT_EQ(result.finishLevelName, "level_" + std::to_string(level));
-        EXPECT_EQ(result.storedLevel, level);
     }
+    EXPECT_EQ(result.storedLevel, level) << "the next level comes next";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1));

@@ -101,6 +101,27 @@ float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, 
     return contact.depth;
 }
 
+bool PhysicsScene::Raycast(const Vec3& from, const Vec3& to, std::uint32_t layerMask, Vec3& point, Vec3& normal) {
+    if (from == to) return false;
+    FlushPendingColliders();
+    // The nearest solid body or collider on the mask's layers.
+    struct Nearest : btCollisionWorld::ClosestRayResultCallback {
+        Nearest(const btVector3& from, const btVector3& to, std::uint32_t mask) : ClosestRayResultCallback(from, to), layerMask(mask) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!object || !object->hasContactResponse()) return false;
+            const int kind = object->getUserIndex();
+            return (kind == BodyProxy || kind == ColliderProxy) && ((layerMask >> object->getUserIndex2()) & 1u);
+        }
+        std::uint32_t layerMask;
+    } nearest(ToBt(from), ToBt(to), layerMask);
+    _dynamics->rayTest(ToBt(from), ToBt(to), nearest);
+    if (!nearest.hasHit()) return false;
+    point = FromBt(nearest.m_hitPointWorld);
+    normal = FromBt(nearest.m_hitNormalWorld.normalized());
+    return true;
+}
+
 bool PhysicsScene::Touches(const Rigidbody& body, std::uint32_t layerMask, float within) {
     const BodyData* data = body.Data();
     if (!data || !data->body->isInWorld()) return false;

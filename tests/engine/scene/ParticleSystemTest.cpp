@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace hf::test {
@@ -103,6 +107,66 @@ TEST_F(ParticleSystemTest, EffectDestroysItsObjectAtTheEndOfTheFrameItsLastParti
     EXPECT_FALSE(object->IsDestroyed());
     Frames(1);  // the particles die in this frame's update
     EXPECT_FALSE(object);
+}
+
+// A slab whose top is at y = 0 on the given layer, and a burst thrown down onto it from 1 m.
+class ParticlesOnTheGroundTest : public ParticleSystemTest {
+protected:
+    static constexpr int GroundLayer = 7;
+
+    ParticleSystem& ThrowDown(int collisionLayers) {
+        Object& ground = world.CreateObject("Ground");
+        ground.SetLayer(GroundLayer);
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<BoxCollider>().size = {20, 1, 20};
+        ParticleSystem& effect = MakeEffect();
+        effect.lifetime = 3;
+        effect.gravity = 1;
+        effect.speed = 3;
+        effect.spreadAngle = 40;
+        effect.collisionLayers = collisionLayers;
+        effect.GetTransform().SetPosition({0, 1, 0});
+        effect.GetTransform().SetRotation(math::FromEuler({90, 0, 0}));  // forward is down
+        effect.GetObject().SetActive(true);
+        return effect;
+    }
+};
+
+TEST_F(ParticlesOnTheGroundTest, FallingParticlesStopOnTheirLayersAndLieThereTillTheyDie) {
+    ParticleSystem& effect = ThrowDown(Physics::LayerMask({GroundLayer}));
+    Frames(20, 1 / 60.0f);
+    for (const Particle& particle : effect.Particles()) {
+        EXPECT_TRUE(particle.resting);
+        EXPECT_NEAR(particle.position.y, particle.size / 2, 1e-3f) << "on the ground's top, not in it";
+        EXPECT_EQ(particle.velocity, Vec3(0));
+    }
+    const Vec3 lying = effect.Particles().front().position;
+    Frames(20);
+    ASSERT_EQ(effect.Particles().size(), 5u);
+    EXPECT_EQ(effect.Particles().front().position, lying) << "it stays where it came down";
+    Frames(10);
+    EXPECT_TRUE(effect.Particles().empty()) << "and dies at the end of its life";
+}
+
+TEST_F(ParticlesOnTheGroundTest, OtherLayersAndNoLayersLetThemFallThrough) {
+    for (const int layers : {0, static_cast<int>(Physics::LayerMask({GroundLayer + 1}))}) {
+        ParticleSystem& effect = ThrowDown(layers);
+        Frames(10);
+        for (const Particle& particle : effect.Particles()) {
+            EXPECT_FALSE(particle.resting);
+            EXPECT_LT(particle.position.y, -1.0f);
+        }
+    }
+}
+
+TEST_F(ParticleSystemTest, DragSlowsParticlesByItsExponentEverySecond) {
+    ParticleSystem& effect = MakeEffect();
+    effect.lifetime = 5;
+    effect.speed = 4;
+    effect.drag = 2;
+    effect.GetObject().SetActive(true);
+    Frames(10);
+    EXPECT_NEAR(glm::length(effect.Particles().front().velocity), 4 * std::exp(-2.0f), 1e-3f);
 }
 
 TEST_F(ParticleSystemTest, EffectThatNeverPlayedStays) {
