@@ -95,6 +95,8 @@ private:
     bool BuildJoint(Joint& joint);
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);
+    // The simulation's body of a Rigidbody that takes part in it now, else null.
+    static btRigidBody* SimulatedBody(const Rigidbody& body);
     void SyncBeforeStep();
     void StartTurns(float deltaSeconds);
     void EndTurns();

@@ -48,6 +48,14 @@ private:
     const PhysicsSettings& _settings;
 };
 
+// The body's contacts, as the last step left them, with what the mask and the layer matrix accept.
+DeepestContact ContactsOf(btCollisionWorld& dynamics, btRigidBody& body, std::uint32_t layerMask, bool staticOnly,
+                          const PhysicsSettings& settings) {
+    DeepestContact contact(body, body.getUserIndex2(), layerMask, staticOnly, settings);
+    dynamics.contactTest(&body, contact);
+    return contact;
+}
+
 } // namespace
 
 int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask) {
@@ -93,12 +101,14 @@ int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** res
     return count;
 }
 
-float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, bool staticOnly) {
+btRigidBody* PhysicsScene::SimulatedBody(const Rigidbody& body) {
     const BodyData* data = body.Data();
-    if (!data || !data->body->isInWorld()) return 0;
-    DeepestContact contact(*data->body, data->body->getUserIndex2(), layerMask, staticOnly, Settings());
-    _dynamics->contactTest(data->body.get(), contact);
-    return contact.depth;
+    return data && data->body->isInWorld() ? data->body.get() : nullptr;
+}
+
+float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, bool staticOnly) {
+    btRigidBody* rigid = SimulatedBody(body);
+    return rigid ? ContactsOf(*_dynamics, *rigid, layerMask, staticOnly, Settings()).depth : 0;
 }
 
 bool PhysicsScene::Raycast(const Vec3& from, const Vec3& to, std::uint32_t layerMask, Vec3& point, Vec3& normal) {
@@ -123,11 +133,8 @@ bool PhysicsScene::Raycast(const Vec3& from, const Vec3& to, std::uint32_t layer
 }
 
 bool PhysicsScene::Touches(const Rigidbody& body, std::uint32_t layerMask, float within) {
-    const BodyData* data = body.Data();
-    if (!data || !data->body->isInWorld()) return false;
-    DeepestContact contact(*data->body, data->body->getUserIndex2(), layerMask, false, Settings());
-    _dynamics->contactTest(data->body.get(), contact);
-    return contact.nearest <= within;
+    btRigidBody* rigid = SimulatedBody(body);
+    return rigid && ContactsOf(*_dynamics, *rigid, layerMask, false, Settings()).nearest <= within;
 }
 
 } // namespace hf::physics
