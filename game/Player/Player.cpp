@@ -41,6 +41,7 @@ constexpr float PlayerBarHideDelay = 1.0f;  // real seconds
 // pulls with 14 N m).
 constexpr float GripRate = 10;
 constexpr float GripTorque = 30;
+constexpr float HangingFriction = 0.6f;  // N m
 }
 
 void Player::DescribeFields(Binder<Player>& binder) {
@@ -101,7 +102,7 @@ void Player::Resurrect() {
     puppet->SetState(PuppetState::Alive);
     puppet->muscleWeight = 1;
     rotateHips->StaticHips();
-    GripSword(true);
+    HoldSword(Hold::Firm);
     const int pose = GetRandom().Range(0, 3) + 1;
     playerAnimator->ChangeAnimation(PlayerAnimations::Idle + std::to_string(pose));
 }
@@ -117,8 +118,12 @@ void Player::StandUpIfGrounded() {
     }
 }
 
-void Player::GripSword(bool firm) {
-    if (firm) weaponJoint->SetAngularDrive(Quat(1, 0, 0, 0), GripRate, GripTorque);
+void Player::HoldSword(Hold hold) {
+    _hold = hold;
+    weaponJoint->SetLimits(hold != Hold::Hanging, weaponJoint->minAngle, weaponJoint->maxAngle);
+    // A drive that asks for no turning at all is friction in the hand: the swing dies out.
+    if (hold == Hold::Firm) weaponJoint->SetAngularDrive(Quat(1, 0, 0, 0), GripRate, GripTorque);
+    else if (hold == Hold::Hanging) weaponJoint->SetAngularDrive(Quat(1, 0, 0, 0), 0, HangingFriction);
     else weaponJoint->ClearAngularDrive();
 }
 
@@ -158,7 +163,7 @@ void Player::Kill() {
     GameEvents::Fail.Raise();
     GameManager::isWon = false;  // the level-end gate then restarts this level
     puppet->muscleWeight = 0;
-    GripSword(false);
+    if (_hold == Hold::Firm) HoldSword(Hold::Swinging);  // a hero killed hanging hangs on
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
     PlayRandomClip();
@@ -182,7 +187,7 @@ void Player::ResetPlayer() {
 void Player::Win() {
     finished = true;
     if (SwordController* sword = SwordController::Instance()) sword->Finish();
-    GripSword(true);
+    HoldSword(Hold::Firm);
     playerAnimator->ChangeAnimation(PlayerAnimations::Victory);
 }
 

@@ -66,8 +66,12 @@ public:
     // At a landing: stands the hero up at once when a body part already rests on the
     // ground (a tap, a drag along the floor), where no ground contact begins.
     void StandUpIfGrounded();
-    // A firm hand keeps the sword in line with the forearm; a loose one lets it swing.
-    void GripSword(bool firm);
+    // How the hand holds the hilt: firm keeps the sword in line with the forearm (standing,
+    // the victory pose); swinging lets it swing within the grip's limits (flight, death);
+    // hanging lets the hand turn freely on the hilt of a sword held by a wall, ceiling or
+    // cube, with a little friction, so the hero hangs and swings from it.
+    enum class Hold { Firm, Swinging, Hanging };
+    void HoldSword(Hold hold);
     void GetWeaponFromBooster(int weaponId);
 
     void Awake() override;
@@ -84,6 +88,7 @@ private:
     void DisableDamage();
     float Now() const;
     Subscriptions _subscriptions;
+    Hold _hold = Hold::Swinging;
 };
 
 } // namespace hf::game

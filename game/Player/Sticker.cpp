@@ -68,11 +68,12 @@ void Sticker::StickToTheWall() {
     SwordController& sword = *swordController;
     sword.collided = true;
     parentRb->SetKinematic(true);
-    sword.LetGripTurn(true);
     PlayStickSound();
-    if (Player* player = CharacterCreator::Current())
+    if (Player* player = CharacterCreator::Current()) {
+        player->HoldSword(Player::Hold::Hanging);
         player->GetPlayerAnimator().ChangeAnimation(GetRandom().Range(0, 2) == 0 ? PlayerAnimations::Hanging1
                                                                                  : PlayerAnimations::Hanging2);
+    }
     sword.StopFlying();
     StartRoutine(WaitForPlayer());
 }
@@ -83,7 +84,7 @@ void Sticker::StickToTheCube(Object& cube) {
     sword.collidedWithCube = true;
     PlayStickSound();
     parentRb->SetKinematic(true);
-    sword.LetGripTurn(true);
+    if (Player* player = CharacterCreator::Current()) player->HoldSword(Player::Hold::Hanging);
     parentRb->GetObject().SetParent(&cube, true);
 }
 

@@ -59,9 +59,11 @@ void SwordController::StartFlying() {
     rb->SetMass(FlyingMass);
     collided = false;
     collidedWithCube = false;
-    LetGripTurn(false);  // also lets go of a standing hero's firm grip: in flight the sword swings in the hand
     timer = GetTime().time;
-    if (player) player->HipsForward().RagdollHips();
+    if (player) {
+        player->HoldSword(Player::Hold::Swinging);
+        player->HipsForward().RagdollHips();
+    }
     rb->GetObject().SetParent(nullptr, true);  // frees a sword stuck in a flying cube
     GameEvents::StartFlying.Raise();
 }
@@ -76,16 +78,6 @@ void SwordController::StopFlying() {
     puppet.muscleSpring = collidedWithCube ? 1.0f : 100.0f;
     puppet.muscleDamper = collidedWithCube ? 2.0f : 5.0f;
     player->StandUpIfGrounded();
-}
-
-void SwordController::LetGripTurn(bool turn) {
-    const Player* player = CharacterCreator::Current();
-    HingeJoint* grip = player ? player->weaponJoint.Get() : nullptr;
-    if (!grip) return;
-    grip->SetLimits(!turn, grip->minAngle, grip->maxAngle);
-    // A drive that asks for no turning at all is friction in the hand: the swing dies out.
-    if (turn) grip->SetAngularDrive(Quat(1, 0, 0, 0), 0, GripFriction);
-    else grip->ClearAngularDrive();
 }
 
 void SwordController::Finish() {

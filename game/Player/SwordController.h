@@ -46,7 +46,6 @@ public:
     static constexpr float FlyingMass = 1;
     static constexpr float LandedMass = 0.05f;
     static constexpr float FinishMass = 0.1f;
-    static constexpr float GripFriction = 0.6f;  // N m, while the hero hangs from a held sword
 
     Rigidbody& Rb() const;
     // True until the first take-off after construction or after a refresh or restart.
@@ -54,10 +53,6 @@ public:
 
     void StartFlying();
     void StopFlying();
-    // Held by a wall, a ceiling or a cube, the sword lets the hero's hand turn freely on
-    // the hilt so he hangs and swings from it; free again, it stands in the hand within
-    // the grip's limits.
-    void LetGripTurn(bool turn);
     void Finish();
     // Kinematic at the start pose with no velocity for one frame, then dynamic again.
     void ResetSwordPosition();
