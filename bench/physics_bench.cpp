@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/RagdollFixture.h"
+#include "engine/physics/SolverSettings.h"
 
 namespace {
 
@@ -27,14 +28,13 @@ constexpr int Blocks = 30;
 constexpr int StepsPerBlock = 10;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
-// The game's solver settings, which plain Bullet has to be given: the engine's sub-steps,
-// iterations and the error each joint takes back per sub-step (PhysicsScene), the grip's
-// own iterations (content/templates/Player.json) and the enemies' limbs held in the plane
-// (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
+// The game's solver settings, which plain Bullet has to be given: the engine's (SolverSettings),
+// the grip's own iterations (content/templates/Player.json) and the enemies' limbs held in the
+// plane (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
 // stay equal as long as the settings agree.
-constexpr int SubSteps = 8;
-constexpr int SolverIterations = 20;
-constexpr float JointErrorReduction = 0.4f;
+constexpr int SubSteps = hf::SolverSettings::SubSteps;
+constexpr int SolverIterations = hf::SolverSettings::Iterations;
+constexpr float JointErrorReduction = hf::SolverSettings::JointErrorReduction;
 constexpr int GripIterations = 50;
 constexpr int EnemyLimbConstraints = hf::FreezePositionZ | hf::FreezeRotationX | hf::FreezeRotationY;
 

@@ -22,7 +22,7 @@ PhysicsScene::PhysicsScene(World& world) : _world(world), _contacts(world) {
     _dynamics->setGravity(ToBt(_settings.gravity));
     // Static colliders update their bounds themselves when their object moves.
     _dynamics->setForceUpdateAllAabbs(false);
-    _dynamics->getSolverInfo().m_numIterations = SolverIterations;
+    _dynamics->getSolverInfo().m_numIterations = SolverSettings::Iterations;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -158,6 +158,7 @@ void PhysicsScene::Step(float deltaSeconds) {
     AimDrives();
     // A step of exactly SubSteps sub-steps: the count is a power of two, so the sum of
     // the sub-steps is exact and Bullet keeps no remainder for the next step.
+    constexpr int SubSteps = SolverSettings::SubSteps;
     const btScalar subStep = deltaSeconds / SubSteps;
     _dynamics->stepSimulation(subStep * SubSteps, SubSteps, subStep);
     EndTurns();

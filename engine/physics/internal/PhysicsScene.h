@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/SolverSettings.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PhysicsData.h"
 
@@ -22,12 +23,6 @@ namespace hf::physics {
 
 class PhysicsScene {
 public:
-    // Each physics step runs as this many sub-steps of the solver, each with this many
-    // iterations: the least that holds a ragdoll dragged by a velocity-driven sword
-    // together (see docs/architecture.md).
-    static constexpr int SubSteps = 8;
-    static constexpr int SolverIterations = 20;
-
     explicit PhysicsScene(World& world);
     ~PhysicsScene();
     PhysicsScene(const PhysicsScene&) = delete;

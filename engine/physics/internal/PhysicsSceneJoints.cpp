@@ -11,16 +11,12 @@ namespace hf::physics {
 
 namespace {
 
-// How much of a joint's positional error each sub-step takes back (Bullet's default is
-// 0.2): measured in hard flights, 0.4 keeps ragdolls closest together without ringing.
-constexpr btScalar JointErrorReduction = 0.4f;
-
 void SetErrorCorrection(btTypedConstraint& constraint, int solverIterations) {
     if (constraint.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
-        constraint.setParam(BT_CONSTRAINT_ERP, JointErrorReduction, -1);
-        constraint.setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, -1);
+        constraint.setParam(BT_CONSTRAINT_ERP, SolverSettings::JointErrorReduction, -1);
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, -1);
     } else {
-        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, JointErrorReduction, axis);
+        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, axis);
     }
     if (solverIterations > 0) constraint.setOverrideNumSolverIterations(solverIterations);
 }
@@ -59,7 +55,7 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     if (!data->constraint) return false;
     SetErrorCorrection(*data->constraint, joint.solverIterations);
     if (std::isfinite(joint.breakForce)) {
-        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / SubSteps);
+        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / SolverSettings::SubSteps);
         _breakable.push_back(&joint);
     }
     data->constraint->setUserConstraintPtr(&joint);
