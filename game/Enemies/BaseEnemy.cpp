@@ -67,8 +67,7 @@ void BaseEnemy::Damage(int damage) {
 }
 
 void BaseEnemy::Kill() {
-    for (const Ref<Rigidbody>& body : rbs)
-        if (body) body->SetConstraints(FreezeNone);
+    GoLimp();
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     GameValues::kills += 1;
     GameValues::softCurrency += softCurrency;
@@ -106,6 +105,28 @@ void BaseEnemy::RemoveJointFromList(ConfigurableJoint* joint, Rigidbody* rigidbo
     if (auto it = std::find(joints.begin(), joints.end(), Ref<ConfigurableJoint>(joint)); it != joints.end()) joints.erase(it);
     // Under the level either way, so the limb goes when the level does.
     if (levelManager) joint->GetObject().SetParent(&levelManager->LooseParts(), true);
+}
+
+void BaseEnemy::GoLimp() {
+    for (const Ref<Rigidbody>& body : rbs)
+        if (body) body->SetConstraints(FreezeNone);
+    TipOver();
+}
+
+// Straight legs at their knee limits would hold a dead body balanced upright: the
+// whole body is set turning over its lowest part, the way it already moves, so it falls.
+void BaseEnemy::TipOver() {
+    if (rbs.empty() || !rbs.front()) return;
+    Vec3 pivot = rbs.front()->Position();
+    for (const Ref<Rigidbody>& body : rbs)
+        if (body && body->Position().y < pivot.y) pivot = body->Position();
+    // A positive turn about z carries the top toward -x.
+    const Vec3 turn(0, 0, rbs.front()->Velocity().x < 0 ? DeathTipSpeed : -DeathTipSpeed);
+    for (const Ref<Rigidbody>& body : rbs) {
+        if (!body) continue;
+        body->SetVelocity(body->Velocity() + glm::cross(turn, body->Position() - pivot));
+        body->SetAngularVelocity(body->AngularVelocity() + turn);
+    }
 }
 
 void BaseEnemy::OnKillEnemy() {

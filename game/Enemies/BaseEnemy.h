@@ -33,6 +33,7 @@ public:
     static constexpr float HitImpulse = 2;
     static constexpr int GodModeFactor = 20;
     static constexpr float BarHideDelay = 0.5f;  // real seconds
+    static constexpr float DeathTipSpeed = 1;    // radians per second the dead body turns over its feet
 
     bool isDead = false;
     Event<BaseEnemy&> OnKill;
@@ -68,6 +69,8 @@ public:
 
 protected:
     void OnKillEnemy();
+    // Frees every body and tips the body over, so the dead fall instead of standing.
+    void GoLimp();
     void PlayClip(const std::shared_ptr<AudioClip>& clip);
     void PushUp();
 
@@ -86,6 +89,8 @@ protected:
     std::vector<Ref<Rigidbody>> rbs;  // the first takes the hit impulse
 
 private:
+    void TipOver();
+
     bool gotBarrelDamage = false;
 };
 

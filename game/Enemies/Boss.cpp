@@ -19,8 +19,7 @@ void Boss::Damage(int damage) { BaseEnemy::Damage(damage); }
 
 void Boss::Kill() {
     isDead = true;
-    for (const Ref<Rigidbody>& body : rbs)
-        if (body) body->SetConstraints(FreezeNone);
+    GoLimp();
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     GameValues::bosses += 1;
     GameValues::bossesReward += BossReward;

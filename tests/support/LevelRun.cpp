@@ -75,6 +75,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
         int afterWin = -1;
         for (; result.frames < limit && afterWin != 0; ++result.frames) {
             session.Frame();
+            if (options.afterFrame) options.afterFrame(result.frames);
             // The door's end (pose, Win, or the rating dialog) plays out within 5 s.
             if (winRaises > 0 && afterWin < 0) afterWin = 60;
             if (doorWins > 0 && afterWin < 0) afterWin = 300;

@@ -5,6 +5,7 @@
 // a second after Win, or at the time limit, quits through the normal quit path, and
 // reports what the data folder then holds.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct LevelRunOptions {
     std::filesystem::path dataDir;   // must not hold a record yet
     std::filesystem::path inputScript;  // empty: the LevelBot plays
     float maxSeconds = 240;          // real seconds of play at most
+    std::function<void(int frame)> afterFrame;  // looks at the game after each frame
 };
 
 LevelRunResult RunLevel(const LevelRunOptions& options);
