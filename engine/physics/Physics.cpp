@@ -17,8 +17,9 @@ float Physics::Penetration(World& world, const Rigidbody& body, std::uint32_t la
     return world.GetSystem<PhysicsWorld>().Scene().Penetration(body, layerMask, staticOnly);
 }
 
-bool Physics::Raycast(World& world, const Vec3& from, const Vec3& to, std::uint32_t layerMask, RaycastHit& hit) {
-    return world.GetSystem<PhysicsWorld>().Scene().Raycast(from, to, layerMask, hit.point, hit.normal);
+bool Physics::SphereCast(World& world, const Vec3& from, const Vec3& to, float radius, std::uint32_t layerMask,
+                         SphereCastHit& hit) {
+    return world.GetSystem<PhysicsWorld>().Scene().SphereCast(from, to, radius, layerMask, hit.centre, hit.normal);
 }
 
 bool Physics::Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within) {

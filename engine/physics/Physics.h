@@ -12,9 +12,10 @@ class World;
 class Collider;
 class Rigidbody;
 
-// Where a ray met a collider, and the surface's normal there.
-struct RaycastHit {
-    Vec3 point{0};
+// Where a swept sphere came to touch a collider: the sphere's centre then, and the
+// surface's normal there.
+struct SphereCastHit {
+    Vec3 centre{0};
     Vec3 normal{0, 1, 0};
 };
 
@@ -30,9 +31,12 @@ public:
     // only colliders without a body (the level's geometry) do.
     static float Penetration(World& world, const Rigidbody& body, std::uint32_t layerMask = PhysicsSettings::AllLayers,
                              bool staticOnly = false);
-    // The first solid collider on layers of layerMask that the segment from `from` to `to`
-    // meets (triggers are passed through), as the last step left the world; false when none.
-    static bool Raycast(World& world, const Vec3& from, const Vec3& to, std::uint32_t layerMask, RaycastHit& hit);
+    // The first solid collider on layers of layerMask that a sphere of the given radius
+    // meets moving from `from` to `to` (triggers are passed through, and so is a surface
+    // it moves away from), as the last step left the world; false when none. Unlike a
+    // ray, it finds a surface it merely grazes within the colliders' margin.
+    static bool SphereCast(World& world, const Vec3& from, const Vec3& to, float radius, std::uint32_t layerMask,
+                           SphereCastHit& hit);
     // Whether the body, as the last step left it, lies within `within` metres of a solid
     // collider on layers of layerMask that it collides with (a resting contact counts).
     static bool Touches(World& world, const Rigidbody& body, std::uint32_t layerMask, float within = 0.005f);

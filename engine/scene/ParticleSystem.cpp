@@ -38,8 +38,6 @@ namespace {
 constexpr float StandardGravity = 9.81f;
 // Frame deltas summed in floats fall a hair short of whole particles.
 constexpr float RateRounding = 1e-4f;
-// More than the physics' collision margin (4 cm), inside which a ray finds no surface.
-constexpr float SurfaceMargin = 0.05f;
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -86,18 +84,15 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Fall(Particle& particle, const Vec3& next) const {
-    const Vec3 step = next - particle.position;
-    const float length = glm::length(step);
-    // From a little way back: a particle that has come within a collider's margin of its
-    // surface would see no surface from there.
-    const Vec3 from = length > 0 ? particle.position - step / length * SurfaceMargin : particle.position;
-    RaycastHit hit;
-    PhysicsWorld* physics = collisionLayers != 0 && length > 0 ? GetWorld().FindSystem<PhysicsWorld>() : nullptr;
-    if (!physics || !Physics::Raycast(GetWorld(), from, next, static_cast<std::uint32_t>(collisionLayers), hit)) {
+    SphereCastHit hit;
+    const bool lands = collisionLayers != 0 && next != particle.position && GetWorld().FindSystem<PhysicsWorld>() &&
+                       Physics::SphereCast(GetWorld(), particle.position, next, particle.size * 0.5f,
+                                           static_cast<std::uint32_t>(collisionLayers), hit);
+    if (!lands) {
         particle.position = next;
         return;
     }
-    particle.position = hit.point + hit.normal * (particle.size * 0.5f);
+    particle.position = hit.centre;
     particle.velocity = Vec3(0);
     particle.resting = true;
 }

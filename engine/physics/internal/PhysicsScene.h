@@ -68,7 +68,7 @@ public:
     int OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask);
     // How deep the body sinks into the solid colliders the mask and the layer matrix accept.
     float Penetration(const Rigidbody& body, std::uint32_t layerMask, bool staticOnly);
-    bool Raycast(const Vec3& from, const Vec3& to, std::uint32_t layerMask, Vec3& point, Vec3& normal);
+    bool SphereCast(const Vec3& from, const Vec3& to, float radius, std::uint32_t layerMask, Vec3& centre, Vec3& normal);
     bool Touches(const Rigidbody& body, std::uint32_t layerMask, float within);
 
     // Pose of a body's centre of mass from its object's world pose, and back.

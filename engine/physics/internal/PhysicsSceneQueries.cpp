@@ -111,23 +111,35 @@ float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, 
     return rigid ? ContactsOf(*_dynamics, *rigid, layerMask, staticOnly, Settings()).depth : 0;
 }
 
-bool PhysicsScene::Raycast(const Vec3& from, const Vec3& to, std::uint32_t layerMask, Vec3& point, Vec3& normal) {
+bool PhysicsScene::SphereCast(const Vec3& from, const Vec3& to, float radius, std::uint32_t layerMask, Vec3& centre,
+                              Vec3& normal) {
     if (from == to) return false;
     FlushPendingColliders();
-    // The nearest solid body or collider on the mask's layers.
-    struct Nearest : btCollisionWorld::ClosestRayResultCallback {
-        Nearest(const btVector3& from, const btVector3& to, std::uint32_t mask) : ClosestRayResultCallback(from, to), layerMask(mask) {}
+    // The nearest solid body or collider on the mask's layers that the sphere moves into.
+    struct Nearest : btCollisionWorld::ClosestConvexResultCallback {
+        Nearest(const btVector3& from, const btVector3& to, std::uint32_t mask) : ClosestConvexResultCallback(from, to), layerMask(mask) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!object || !object->hasContactResponse()) return false;
             const int kind = object->getUserIndex();
             return (kind == BodyProxy || kind == ColliderProxy) && ((layerMask >> object->getUserIndex2()) & 1u);
         }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+            const btVector3 normal = normalInWorldSpace
+                                         ? result.m_hitNormalLocal
+                                         : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;  // leaving it
+            return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+        }
         std::uint32_t layerMask;
     } nearest(ToBt(from), ToBt(to), layerMask);
-    _dynamics->rayTest(ToBt(from), ToBt(to), nearest);
+    const btSphereShape sphere(std::max(radius, 1e-3f));
+    btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+    start.setOrigin(ToBt(from));
+    end.setOrigin(ToBt(to));
+    _dynamics->convexSweepTest(&sphere, start, end, nearest);
     if (!nearest.hasHit()) return false;
-    point = FromBt(nearest.m_hitPointWorld);
+    centre = glm::mix(from, to, static_cast<float>(nearest.m_closestHitFraction));
     normal = FromBt(nearest.m_hitNormalWorld.normalized());
     return true;
 }

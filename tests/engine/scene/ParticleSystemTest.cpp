@@ -159,6 +159,33 @@ TEST_F(ParticlesOnTheGroundTest, OtherLayersAndNoLayersLetThemFallThrough) {
     }
 }
 
+// Confetti thrown up against a wall beside a door: slowed by the air, most pieces come
+// down along the wall's face, a hair from it, into the corner where the wall stands on
+// the ground. Every one lands on the wall or the ground; none slips into either.
+TEST_F(ParticlesOnTheGroundTest, ConfettiAgainstAWallStaysOutOfTheWallAndTheGround) {
+    constexpr float WallFace = -10;  // where the ground ends
+    Object& wall = world.CreateObject("Wall");
+    wall.SetLayer(GroundLayer);
+    wall.GetTransform().SetPosition({WallFace - 0.5f, 4, 0});
+    wall.AddComponent<BoxCollider>().size = {1, 10, 20};
+    ParticleSystem& effect = ThrowDown(Physics::LayerMask({GroundLayer}));
+    effect.GetObject().SetActive(false);
+    effect.burstCount = effect.maxParticles = 1000;
+    effect.size = 0.12f;
+    effect.speed = 7;
+    effect.drag = 2;
+    effect.gravity = 0.6f;
+    effect.spreadAngle = 25;
+    effect.GetTransform().SetPosition({WallFace + 1, 0.2f, 0});
+    effect.GetTransform().SetRotation(math::FromEuler({-114, 90, 0}));  // up, leaning toward the wall
+    effect.GetObject().SetActive(true);
+    Frames(180, 1 / 60.0f);
+    int inside = 0;
+    for (const Particle& particle : effect.Particles())
+        inside += particle.position.x < WallFace || particle.position.y < 0;
+    EXPECT_EQ(inside, 0) << "of " << effect.Particles().size() << " pieces";
+}
+
 TEST_F(ParticleSystemTest, DragSlowsParticlesByItsExponentEverySecond) {
     ParticleSystem& effect = MakeEffect();
     effect.lifetime = 5;
