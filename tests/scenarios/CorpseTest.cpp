@@ -1,6 +1,7 @@
-// A killed enemy goes limp and falls: in every shipped replay, each enemy killed by
-// the sword or a blast is down within a second of game time after its death, never
-// left balancing on straight legs.
+// A killed enemy goes limp and falls: in the shipped replay of every level with a door
+// (which opens only once every enemy is dead), each enemy killed by the sword or a blast
+// is down within a second of game time after its death, never left balancing on
+// straight legs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,10 +74,17 @@ TEST_P(CorpseTest, EveryKilledEnemyIsDownWithinASecond) {
         }
     };
     RunLevel(options);
-    if (deaths.empty()) GTEST_SKIP() << "the replay wins without a kill";
+    EXPECT_FALSE(deaths.empty()) << "the replay opened the door without a kill";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CorpseTest, ::testing::Range(1, ShippedLevelCount() + 1));
+std::vector<int> LevelsWithADoor() {
+    std::vector<int> levels;
+    for (int level = 1; level <= ShippedLevelCount(); ++level)
+        if (!HasSimpleFinish(level)) levels.push_back(level);
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CorpseTest, ::testing::ValuesIn(LevelsWithADoor()), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace hf::test

@@ -13,14 +13,6 @@
 namespace hf::test {
 namespace {
 
-bool HasSimpleFinish(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "levels/Level%02d.json", level);
-    std::ifstream in(ShippedContentRoot() / name);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find("templates/props/Finish.json") != std::string::npos;
-}
-
 TEST(WinLevelTest, TheFirstLevelIsWonByPointerEventsAloneAndTheWinIsReportedAndStored) {
     TempDirectory data;
     LevelRunOptions options;

@@ -99,6 +99,14 @@ int ShippedLevelCount() {
     return static_cast<int>(list["fields"]["levels"].size());
 }
 
+bool HasSimpleFinish(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/Level%02d.json", level);
+    std::ifstream in(ShippedContentRoot() / name);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("templates/props/Finish.json") != std::string::npos;
+}
+
 std::filesystem::path ShippedReplay(int level) {
     char name[32];
     std::snprintf(name, sizeof name, "level%02d.txt", level);

@@ -38,6 +38,8 @@ LevelRunResult RunLevel(const LevelRunOptions& options);
 inline std::filesystem::path ShippedContentRoot() { return std::filesystem::path(HILTFALL_SOURCE_DIR) / "content"; }
 // The number of levels in the shipped level list.
 int ShippedLevelCount();
+// Whether the level ends at the simple finish line rather than at a door.
+bool HasSimpleFinish(int level);
 // content/replays/levelNN.txt of the source tree.
 std::filesystem::path ShippedReplay(int level);
 
