@@ -1,9 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace hf {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ApproachingHit.h"
 
 namespace hf::physics {
 
@@ -116,20 +117,13 @@ bool PhysicsScene::SphereCast(const Vec3& from, const Vec3& to, float radius, st
     if (from == to) return false;
     FlushPendingColliders();
     // The nearest solid body or collider on the mask's layers that the sphere moves into.
-    struct Nearest : btCollisionWorld::ClosestConvexResultCallback {
-        Nearest(const btVector3& from, const btVector3& to, std::uint32_t mask) : ClosestConvexResultCallback(from, to), layerMask(mask) {}
+    struct Nearest : ApproachingHit {
+        Nearest(const btVector3& from, const btVector3& to, std::uint32_t mask) : ApproachingHit(from, to), layerMask(mask) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (!object || !object->hasContactResponse()) return false;
             const int kind = object->getUserIndex();
             return (kind == BodyProxy || kind == ColliderProxy) && ((layerMask >> object->getUserIndex2()) & 1u);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-            const btVector3 normal = normalInWorldSpace
-                                         ? result.m_hitNormalLocal
-                                         : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-            if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;  // leaving it
-            return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
         }
         std::uint32_t layerMask;
     } nearest(ToBt(from), ToBt(to), layerMask);

@@ -12,11 +12,4 @@ bool SweepHit::needsCollision(btBroadphaseProxy* proxy) const {
     return _filter.needBroadphaseCollision(const_cast<btBroadphaseProxy*>(_self.getBroadphaseHandle()), proxy);
 }
 
-btScalar SweepHit::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
-    const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;  // moving away: not in the way
-    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-}
-
 } // namespace hf::physics

@@ -1,17 +1,16 @@
 #pragma once
 // The first static or kinematic thing a body's swept sphere meets head-on among what the
 // body collides with.
-#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ApproachingHit.h"
 
 namespace hf::physics {
 
-class SweepHit : public btCollisionWorld::ClosestConvexResultCallback {
+class SweepHit : public ApproachingHit {
 public:
     SweepHit(const btRigidBody& self, const btOverlapFilterCallback& filter, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), _self(self), _filter(filter) {}
+        : ApproachingHit(from, to), _self(self), _filter(filter) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
 
 private:
     const btRigidBody& _self;
