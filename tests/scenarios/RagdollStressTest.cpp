@@ -14,20 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "game/Creators/CharacterCreator.h"
 #include "game/GameEvents.h"
 #include "game/GameValues.h"
-#include "game/Player/Player.h"
-#include "game/Player/SwordController.h"
+#include "game/Player/RotateHipsForward.h"
 #include "support/ColliderOverlap.h"
-#include "support/GameStateFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Template.h"
+#include "support/PointerFlightFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/UiSystem.h"
 
 namespace hf::game::test {
 namespace {
@@ -38,10 +33,17 @@ constexpr int ArmourLayer = 19;
 constexpr float MaxOpening = 0.02f;
 constexpr float MaxSinking = 0.03f;
 
-// One stretch of a flight: the finger pushed at `degrees` (0 = right, 90 = up) for `seconds`.
-struct Push {
-    float degrees;
-    float seconds;
+// The largest value seen, and where.
+struct Worst {
+    float value = 0;
+    std::string where;
+
+    template <class Describe>
+    void Consider(float candidate, Describe&& describe) {
+        if (candidate <= value) return;
+        value = candidate;
+        where = describe();
+    }
 };
 
 struct Flight {
@@ -82,21 +84,15 @@ const Flight Flights[] = {
     {"AcrossTheBoss", 7, {{15, 3.0f}, {315, 1.0f}}},
 };
 
-class RagdollStressTest : public GameStateFixture, public testing::WithParamInterface<Flight> {
+class RagdollStressTest : public PointerFlightFixture, public testing::WithParamInterface<Flight> {
 protected:
-    static constexpr float Step = 0.02f;  // one physics step a frame
-    static constexpr Vec2 Press{562, 1218};
-
-    // The boot scene over a record that stands at the flight's level.
     void SetUp() override {
-        prefs->SetString(Key, "{\"currentLevel\":" + std::to_string(GetParam().level - 1) + "}");
-        world->Instantiate(*world->GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+        Boot(GetParam().level);
         world->Frame(Step);
     }
 
-    // One frame of exactly one physics step, then the checks on what that step left.
-    void StepAndCheck() {
-        world->Frame(Step);
+    // The checks on what each step left.
+    void AfterStep() override {
         std::vector<Joint*> joints;
         std::vector<Rigidbody*> bodies;
         for (const auto& root : world->Roots()) {
@@ -105,33 +101,19 @@ protected:
             root->GetComponentsInChildren<Rigidbody>(bodies);
         }
         for (const Joint* joint : joints) {
-            const float opening = joint->Opening();
-            if (opening > worstOpening) {
-                worstOpening = opening;
-                worstJoint = Where(*joint) + (joint->ConnectedBody() ? " to " + joint->ConnectedBody()->GetObject().Name() : std::string(" to the world"));
-            }
+            opening.Consider(joint->Opening(), [&] {
+                const Rigidbody* other = joint->ConnectedBody();
+                return Where(*joint) + (other ? " to " + other->GetObject().Name() : std::string(" to the world"));
+            });
         }
         for (const Rigidbody* body : bodies) {
             const int layer = body->GetObject().Layer();
             if (layer != PlayerLayer && layer != EnemyLayer) continue;
-            const float depth = Physics::Penetration(*world, *body, PhysicsSettings::AllLayers, true);
-            if (layer == PlayerLayer) {
-                const float inside = Physics::Penetration(*world, *body, Physics::LayerMask({EnemyLayer, ArmourLayer}));
-                if (inside > worstOverlap) {
-                    worstOverlap = inside;
-                    worstOverlapBody = Where(*body);
-                }
-            }
-            if (depth > worstSinking) {
-                worstSinking = depth;
-                worstBody = Where(*body);
-            }
+            const auto where = [&] { return Where(*body); };
+            sinking.Consider(Physics::Penetration(*world, *body, PhysicsSettings::AllLayers, true), where);
+            if (layer == PlayerLayer) overlap.Consider(Physics::Penetration(*world, *body, Physics::LayerMask({EnemyLayer, ArmourLayer})), where);
         }
-        AfterStep();
     }
-
-    // What a test built on these flights checks besides, after every step.
-    virtual void AfterStep() {}
 
     std::string Where(const Component& component) const {
         std::string path = component.GetObject().Name();
@@ -139,41 +121,18 @@ protected:
         return path + " at " + std::to_string(world->GetTime().time) + " s";
     }
 
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Step + 0.5f); ++i) StepAndCheck();
-    }
-
-    void Fly(const std::vector<Push>& pushes) {
-        world->GetSystem<UiSystem>().PostPointer(PointerPhase::Down, Press);
-        StepAndCheck();
-        Vec2 at = Press;
-        for (const Push& push : pushes) {
-            const float radians = glm::radians(push.degrees);
-            at = Press + Vec2(std::cos(radians), std::sin(radians)) * 400.0f;
-            for (int i = 0; i < static_cast<int>(push.seconds / Step + 0.5f); ++i) {
-                world->GetSystem<UiSystem>().PostPointer(PointerPhase::Drag, at);
-                StepAndCheck();
-            }
-        }
-        world->GetSystem<UiSystem>().PostPointer(PointerPhase::Up, at);
-        StepAndCheck();
-    }
-
-    float worstOpening = 0;
-    std::string worstJoint;
-    float worstSinking = 0;
-    std::string worstBody;
-    float worstOverlap = 0;
-    std::string worstOverlapBody;
+    Worst opening;
+    Worst sinking;
+    Worst overlap;  // the hero inside an enemy, a boss or a piece knocked off them
 };
 
 TEST_P(RagdollStressTest, EveryRagdollHoldsTogetherAndStaysOutOfTheLevel) {
     Run(1.0f);
     Fly(GetParam().pushes);
     Run(3.0f);
-    EXPECT_LE(worstOpening, MaxOpening) << worstJoint;
-    EXPECT_LE(worstSinking, MaxSinking) << worstBody;
-    EXPECT_LE(worstOverlap, MaxSinking) << worstOverlapBody;
+    EXPECT_LE(opening.value, MaxOpening) << opening.where;
+    EXPECT_LE(sinking.value, MaxSinking) << sinking.where;
+    EXPECT_LE(overlap.value, MaxSinking) << overlap.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, RagdollStressTest, testing::ValuesIn(Flights), PrintFlight);
@@ -217,24 +176,20 @@ protected:
             << "no solid blade to keep clear of the hero";
     }
 
-    Player& Hero() const { return *CharacterCreator::Current(); }
     Rigidbody& Part(const char* name) const { return *Hero().GetObject().FindChild(name)->GetComponent<Rigidbody>(); }
     // Stood up: the hips locked and turned back upright (a tilted landing takes them up
     // to a second and a half to straighten).
-    bool Standing() const { return Part("Hips").Constraints() == 120 && Part("Hips").GetTransform().Up().y >= StandingHipsUp; }
+    bool Standing() const { return Part("Hips").Constraints() == RotateHipsForward::UprightConstraints && Part("Hips").GetTransform().Up().y >= StandingHipsUp; }
 
     void AfterStep() override {
+        RagdollStressTest::AfterStep();
         std::vector<Collider*> blade;
         SwordController::Instance()->GetObject().GetComponentsInChildren<Collider>(blade);
         for (const char* name : {"Head", "Spine", "Hips"}) {
             const Collider& part = *Part(name).GetObject().GetComponent<Collider>();
             for (const Collider* edge : blade) {
                 if (edge->isTrigger) continue;
-                const float depth = hf::test::OverlapDepth(*edge, part);
-                if (depth > worstBladeDepth) {
-                    worstBladeDepth = depth;
-                    worstBladePart = Where(part);
-                }
+                bladeDepth.Consider(hf::test::OverlapDepth(*edge, part), [&] { return Where(part); });
             }
         }
         if (landedAt < 0) return;
@@ -255,8 +210,7 @@ protected:
 
     Rigidbody* swordBody = nullptr;
     float landedAt = -1;  // game time the hero stood: the sword is still from a second later
-    float worstBladeDepth = 0;
-    std::string worstBladePart;
+    Worst bladeDepth;  // the blade inside the hero's head, spine or hips
     bool settled = false;
     Vec3 settledTip{0};
     float worstDrift = 0;
@@ -274,13 +228,13 @@ TEST_P(SwordAtRestTest, TheHeroStandsHoldingAStillSwordClearOfHimself) {
         Run(1.0f);
         Fly(flight.pushes);
         for (int i = 0; i < 250 && landedAt < 0; ++i) {
-            StepAndCheck();
+            Advance();
             if (Standing()) landedAt = world->GetTime().time;
         }
         ASSERT_GE(landedAt, 0) << "the hero never stood up after the release";
     }
     Run(4.0f);
-    EXPECT_LE(worstBladeDepth, 0.0f) << worstBladePart;
+    EXPECT_LE(bladeDepth.value, 0.0f) << bladeDepth.where;
     EXPECT_LE(worstDrift, MaxRestDrift);
     EXPECT_LE(worstSpeed, MaxRestSpeed);
     EXPECT_LE(worstTurn, MaxRestTurn);
@@ -309,26 +263,17 @@ TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
     const Vec3 swordBefore = swordBody->Position();
     const Player* old = &Hero();
     (std::string(GetParam().name) == "RefreshLevel" ? GameEvents::RefreshLevel : GameEvents::RestartSameLevel).Raise();
-    float worstJolt = 0;
-    std::string worstPart;
+    Worst jolt;
     for (int i = 0; i < 50; ++i) {
-        StepAndCheck();
+        Advance();
         ASSERT_NE(&Hero(), old);
         for (const auto& [name, position] : before) {
-            const float moved = glm::length(Part(name.c_str()).Position() - position);
-            if (moved > worstJolt) {
-                worstJolt = moved;
-                worstPart = name + " at step " + std::to_string(i);
-            }
+            jolt.Consider(glm::length(Part(name.c_str()).Position() - position), [&] { return name + " at step " + std::to_string(i); });
         }
-        const float swordMoved = glm::length(swordBody->Position() - swordBefore);
-        if (swordMoved > worstJolt) {
-            worstJolt = swordMoved;
-            worstPart = "the sword at step " + std::to_string(i);
-        }
+        jolt.Consider(glm::length(swordBody->Position() - swordBefore), [&] { return "the sword at step " + std::to_string(i); });
     }
-    EXPECT_LE(worstJolt, MaxJolt) << worstPart;
-    EXPECT_LE(worstBladeDepth, 0.0f) << worstBladePart;
+    EXPECT_LE(jolt.value, MaxJolt) << jolt.where;
+    EXPECT_LE(bladeDepth.value, 0.0f) << bladeDepth.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Replacements, NewHeroTest, testing::ValuesIn(Replacements), PrintFlight);

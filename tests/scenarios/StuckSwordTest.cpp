@@ -4,18 +4,13 @@
 // touch pulls the sword out and he flies on with the sword standing in his hand again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "game/Creators/CharacterCreator.h"
-#include "game/Player/Player.h"
 #include "game/Player/RotateHipsForward.h"
-#include "game/Player/SwordController.h"
-#include "support/GameStateFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Template.h"
+#include "support/PointerFlightFixture.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/UiSystem.h"
 
 namespace hf::game::test {
 namespace {
@@ -27,54 +22,31 @@ struct Pin {
 
 void PrintTo(const Pin& pin, std::ostream* out) { *out << pin.name; }
 
-class StuckSwordTest : public GameStateFixture, public testing::WithParamInterface<Pin> {
+class StuckSwordTest : public PointerFlightFixture, public testing::WithParamInterface<Pin> {
 protected:
-    static constexpr float Step = 0.02f;
-    static constexpr Vec2 Press{562, 1218};
     static constexpr float MaxGripOpening = 0.02f;
 
     void SetUp() override {
-        world->Instantiate(*world->GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+        Boot();
         Run(1.0f);
     }
 
-    Player& Hero() const { return *CharacterCreator::Current(); }
-    SwordController& Sword() const { return *SwordController::Instance(); }
     HingeJoint& Grip() const { return *Hero().weaponJoint; }
     Rigidbody& Hips() const { return *Hero().rotateHips->rb; }
 
-    void Frame() {
-        world->Frame(Step);
-        worstGrip = std::max(worstGrip, Grip().Opening());
-    }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Step + 0.5f); ++i) Frame();
-    }
-    // Presses, pushes the joystick toward `degrees` for `seconds`, lets go.
-    void Fly(float degrees, float seconds) {
-        UiSystem& ui = world->GetSystem<UiSystem>();
-        const Vec2 at = Press + Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))) * 400.0f;
-        ui.PostPointer(PointerPhase::Down, Press);
-        Frame();
-        for (int i = 0; i < static_cast<int>(seconds / Step + 0.5f); ++i) {
-            ui.PostPointer(PointerPhase::Drag, at);
-            Frame();
-        }
-        ui.PostPointer(PointerPhase::Up, at);
-        Frame();
-    }
+    void AfterStep() override { worstGrip = std::max(worstGrip, Grip().Opening()); }
 
     float worstGrip = 0;
 };
 
 TEST_P(StuckSwordTest, TheHeroHangsFromTheStuckSwordByHisHandAndComesToRest) {
-    Fly(GetParam().degrees, 1.2f);
+    Fly({{GetParam().degrees, 1.2f}});
     ASSERT_TRUE(Sword().collided) << "the blade did not stick";
     ASSERT_TRUE(Sword().Rb().IsKinematic());
     const Vec3 stuckAt = Sword().Rb().Position();
     float widestTurn = 0;
     for (int i = 0; i < 250; ++i) {
-        Frame();
+        Advance();
         widestTurn = std::max(widestTurn, std::abs(Grip().Angle()));
     }
     EXPECT_EQ(Sword().Rb().Position(), stuckAt) << "a stuck sword does not move";
@@ -89,7 +61,7 @@ TEST_P(StuckSwordTest, TheHeroHangsFromTheStuckSwordByHisHandAndComesToRest) {
     }
 
     // The next touch pulls the blade out; the sword stands in the hand again.
-    Fly(0, 1.0f);
+    Fly({{0, 1.0f}});
     EXPECT_FALSE(Sword().collided);
     EXPECT_FALSE(Sword().Rb().IsKinematic());
     EXPECT_TRUE(Grip().useLimits);
