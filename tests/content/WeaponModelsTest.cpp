@@ -12,23 +12,17 @@
 namespace hf::test {
 namespace {
 
-// The weapon templates, as the sword carries them (the weapon list names the same files).
-const char* const Weapons[] = {"DefaultSword", "BattleAxe", "JediSword", "FFSword", "Chainsaw", "DoubleFFSword"};
-
 // World-space box around what a mesh renderer draws.
 Bounds BoundsOf(const MeshRenderer& mesh) {
-    std::vector<Vec3> corners;
-    if (mesh.kind == PrimitiveKind::Convex) {
-        corners = mesh.convexPoints;
-    } else {
-        Vec3 half = mesh.size * 0.5f;
-        if (mesh.kind == PrimitiveKind::Sphere) half = Vec3(half.x);
-        if (mesh.kind == PrimitiveKind::Capsule || mesh.kind == PrimitiveKind::Cylinder) half.z = half.x;
-        for (int corner = 0; corner < 8; ++corner)
-            corners.push_back(Vec3((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1) * half);
-    }
     Bounds bounds;
-    for (const Vec3& corner : corners) bounds.Add(Vec3(mesh.WorldMatrix() * Vec4(corner, 1)));
+    if (mesh.kind == PrimitiveKind::Convex) {
+        for (const Vec3& point : mesh.convexPoints) bounds.Add(Vec3(mesh.WorldMatrix() * Vec4(point, 1)));
+        return bounds;
+    }
+    Vec3 half = mesh.size * 0.5f;
+    if (mesh.kind == PrimitiveKind::Sphere) half = Vec3(half.x);
+    if (mesh.kind == PrimitiveKind::Capsule || mesh.kind == PrimitiveKind::Cylinder) half.z = half.x;
+    bounds.AddBox(mesh.WorldMatrix(), Vec3(0), half);
     return bounds;
 }
 
@@ -62,7 +56,7 @@ BladeAxis AxisOf(const Bounds& collider) {
     return {axis, std::abs(collider.max[axis]) > std::abs(collider.min[axis]) ? 1.0f : -1.0f};
 }
 
-class WeaponModelsTest : public ::testing::TestWithParam<const char*> {};
+class WeaponModelsTest : public ::testing::TestWithParam<std::string> {};
 
 // Each model is drawn by parts that carry no collider: a blade that ends where the
 // collider ends and keeps within its outline, a guard between blade and grip, and a grip
@@ -98,8 +92,8 @@ TEST_P(WeaponModelsTest, BladeGuardAndHiltSitWhereTheColliderAndTheHandAre) {
     EXPECT_LT(axis.Far(guard), axis.Near(blade) + 0.6f * (axis.Far(blade) - axis.Near(blade)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, WeaponModelsTest, ::testing::ValuesIn(Weapons),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, WeaponModelsTest, ::testing::ValuesIn(ShippedWeaponTypes()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace hf::test
@@ -115,8 +109,10 @@ TEST_F(WeaponGripTest, TheHeroesHandHoldsEveryModelByItsGrip) {
     const HingeJoint& grip = *Hero().weaponJoint;
     ASSERT_EQ(grip.ConnectedBody(), &Sword().Rb());
     const Vec3 hand = Vec3(grip.GetTransform().LocalToWorld() * Vec4(grip.anchor, 1));
-    for (const char* weapon : hf::test::Weapons) {
-        const Object* model = Sword().GetObject().FindChild(std::string(weapon) + "/Visual/Grip");
+    const std::vector<std::string> weapons = hf::test::ShippedWeaponTypes();
+    ASSERT_FALSE(weapons.empty());
+    for (const std::string& weapon : weapons) {
+        const Object* model = Sword().GetObject().FindChild(weapon + "/Visual/Grip");
         ASSERT_NE(model, nullptr) << weapon;
         const MeshRenderer& cylinder = *model->GetComponent<MeshRenderer>();
         ASSERT_EQ(cylinder.kind, PrimitiveKind::Cylinder) << weapon;

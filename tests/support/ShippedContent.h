@@ -3,8 +3,11 @@
 // measure what they put in the scene.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +34,13 @@ struct Bounds {
         Add(other.min);
         Add(other.max);
     }
+    // The eight corners of a box, given in local space, placed by toWorld.
+    void AddBox(const Mat4& toWorld, const Vec3& centre, const Vec3& half) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            Add(Vec3(toWorld * Vec4(centre + sign * half, 1)));
+        }
+    }
     // Overlap deeper than `slack` on both axes of the level's plane.
     bool OverlapsInPlane(const Bounds& other, float slack = 0.01f) const {
         return min.x < other.max.x - slack && other.min.x < max.x - slack && min.y < other.max.y - slack &&
@@ -49,10 +59,7 @@ inline Bounds BoundsOf(const Collider& collider) {
         half = Vec3(shape.radius);
         half[shape.direction] = shape.height * 0.5f;
     }
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        bounds.Add(Vec3(toWorld * Vec4(collider.center + sign * half, 1)));
-    }
+    bounds.AddBox(toWorld, collider.center, half);
     return bounds;
 }
 
@@ -62,6 +69,23 @@ inline Bounds BoundsOfColliders(const Object& root) {
     Bounds bounds;
     for (const Collider* collider : colliders) bounds.Add(BoundsOf(*collider));
     return bounds;
+}
+
+// The weapons of the shipped weapon list, by type name, in list order.
+inline std::vector<std::string> ShippedWeaponTypes() {
+    const std::filesystem::path content = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+    const auto read = [&](const std::string& path) {
+        std::ifstream in(content / path);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    std::vector<std::string> types;
+    const auto list = read("configs/WeaponDataConfigs.json");
+    if (list.is_discarded()) return types;
+    for (const auto& path : list["fields"]["weaponConfigs"]) {
+        const auto weapon = read(path.get<std::string>());
+        if (!weapon.is_discarded()) types.push_back(weapon["fields"].value("weaponType", ""));
+    }
+    return types;
 }
 
 class ShippedContent {
