@@ -64,7 +64,7 @@ int BrightPixels(const ScreenshotCheck::Picture& picture, int fromX, int toX) {
     int count = 0;
     for (int y = 0; y < picture.height; ++y)
         for (int x = fromX; x < toX; ++x) {
-            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const std::uint8_t* p = picture.Pixel(x, y);
             if (p[0] > 170 && p[1] > 170 && p[2] > 170) ++count;
         }
     return count;
@@ -107,7 +107,7 @@ std::array<int, 3> CommonColour(const ScreenshotCheck::Picture& picture, int fro
     std::map<std::array<int, 3>, int> counts;
     for (int y = 0; y < picture.height; ++y)
         for (int x = fromX; x < toX; ++x) {
-            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const std::uint8_t* p = picture.Pixel(x, y);
             const std::array<int, 3> colour{p[0], p[1], p[2]};
             const bool background = std::abs(colour[0] - 26) + std::abs(colour[1] - 26) + std::abs(colour[2] - 77) <= 2;
             if (!background) ++counts[colour];
@@ -121,7 +121,7 @@ int DarkPixels(const ScreenshotCheck::Picture& picture, int fromX, int toX) {
     int count = 0;
     for (int y = 0; y < picture.height; ++y)
         for (int x = fromX; x < toX; ++x) {
-            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const std::uint8_t* p = picture.Pixel(x, y);
             if (p[0] < 22 && p[1] < 22) ++count;
         }
     return count;

@@ -18,7 +18,7 @@ std::map<std::uint32_t, int> Histogram(const ScreenshotCheck::Picture& picture, 
     std::map<std::uint32_t, int> counts;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < picture.width; ++x)
-            ++counts[Quantised(&picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4])];
+            ++counts[Quantised(picture.Pixel(x, y))];
     return counts;
 }
 
@@ -59,7 +59,7 @@ float ScreenshotCheck::TextShare(const Picture& picture, int top, int bottom) {
     int standing = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            const std::uint8_t* p = picture.Pixel(x, y);
             const int difference = std::abs(p[0] - channels[0]) + std::abs(p[1] - channels[1]) + std::abs(p[2] - channels[2]);
             if (difference > 120) ++standing;
         }

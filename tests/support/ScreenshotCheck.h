@@ -15,6 +15,9 @@ public:
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> rgba;  // rows from the top
+
+        // The pixel's red, green, blue and alpha.
+        const std::uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
     };
 
     // Bands are fractions of the height, measured from the top.

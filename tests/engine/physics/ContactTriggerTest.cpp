@@ -27,6 +27,12 @@ Crate MakeCrate(World& world, const Vec3& at, int layer = 0) {
     return {body, shape, rigidbody, collider};
 }
 
+void SetLayersCollide(World& world, int a, int b, bool collide) {
+    PhysicsSettings settings;
+    settings.SetCollides(a, b, collide);
+    world.GetSystem<PhysicsWorld>().SetSettings(settings);
+}
+
 TEST(Contacts, BeginOnceAndReachColliderAndBodyObjects) {
     World world;
     Object& ground = MakeGround(world);
@@ -116,9 +122,7 @@ TEST(Layers, MatrixDecidesWhetherABodyLands) {
     for (bool collide : {true, false}) {
         SCOPED_TRACE(collide);
         World world;
-        PhysicsSettings settings;
-        settings.SetCollides(3, 4, collide);
-        world.GetSystem<PhysicsWorld>().SetSettings(settings);
+        SetLayersCollide(world, 3, 4, collide);
         MakeGround(world, 4);
         Crate crate = MakeCrate(world, Vec3(0, 1, 0), 3);
         RunSeconds(world, 1.5f);
@@ -135,9 +139,7 @@ TEST(Layers, TwoBodiesOnCollidingLayersMeetAndNeverSinkIntoEachOther) {
     for (bool collide : {true, false}) {
         SCOPED_TRACE(collide);
         World world;
-        PhysicsSettings settings;
-        settings.SetCollides(3, 4, collide);
-        world.GetSystem<PhysicsWorld>().SetSettings(settings);
+        SetLayersCollide(world, 3, 4, collide);
         Object& head = world.CreateObject("Head");
         head.SetLayer(4);
         head.AddComponent<SphereCollider>().radius = 0.11f;

@@ -246,12 +246,6 @@ TEST(Bodies, DestroyedThisFrameLeaveTheSimulationAtOnce) {
     EXPECT_FALSE(watcher.watched);
 }
 
-}  // namespace
-}  // namespace hf::test
-
-namespace hf::test {
-namespace {
-
 // A weight hung by a hinge from a body that turns kinematic mid-swing, as a sword does
 // when its blade sticks into a wall: the hinge keeps holding.
 TEST(Joints, HingeHoldsWhenItsConnectedBodyTurnsKinematic) {
@@ -280,5 +274,5 @@ TEST(Joints, HingeHoldsWhenItsConnectedBodyTurnsKinematic) {
     EXPECT_LT(widest, 0.02f);
 }
 
-} // namespace
-} // namespace hf::test
+}  // namespace
+}  // namespace hf::test
