@@ -309,6 +309,20 @@ struct Measurement {
 
 enum class Sides { Both, EngineOnly, PlainOnly };
 
+// Processor milliseconds of one block of steps of a side (none taken when it is left out),
+// keeping the largest joint opening seen after each.
+template <class Scene>
+double TimeBlock(Scene& scene, bool stepped, float& largestGap) {
+    double milliseconds = 0;
+    for (int i = 0; i < StepsPerBlock; ++i) {
+        const double start = ThreadMilliseconds();
+        if (stepped) scene.Step();
+        milliseconds += ThreadMilliseconds() - start;
+        largestGap = std::max(largestGap, scene.LargestJointOpening());
+    }
+    return milliseconds;
+}
+
 Measurement Measure(int enemies, Sides sides) {
     PlainScene plain;
     plain.AddRagdoll(btVector3(-5, 3, 0), true, 0);
@@ -318,20 +332,8 @@ Measurement Measure(int enemies, Sides sides) {
     Measurement result;
     std::vector<double> engineBlocks, plainBlocks, ratios;
     for (int block = 0; block < Blocks; ++block) {
-        double engineTime = 0;
-        for (int i = 0; i < StepsPerBlock; ++i) {
-            const double start = ThreadMilliseconds();
-            if (sides != Sides::PlainOnly) engine.Step();
-            engineTime += ThreadMilliseconds() - start;
-            result.engineJointGap = std::max(result.engineJointGap, engine.LargestJointOpening());
-        }
-        double plainTime = 0;
-        for (int i = 0; i < StepsPerBlock; ++i) {
-            const double start = ThreadMilliseconds();
-            if (sides != Sides::EngineOnly) plain.Step();
-            plainTime += ThreadMilliseconds() - start;
-            result.plainJointGap = std::max(result.plainJointGap, plain.LargestJointOpening());
-        }
+        const double engineTime = TimeBlock(engine, sides != Sides::PlainOnly, result.engineJointGap);
+        const double plainTime = TimeBlock(plain, sides != Sides::EngineOnly, result.plainJointGap);
         engineBlocks.push_back(engineTime / StepsPerBlock);
         plainBlocks.push_back(plainTime / StepsPerBlock);
         ratios.push_back(engineTime / plainTime);
