@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@ constexpr float DownTilt = 45;     // degrees of the torso from upright
 constexpr float DownDrop = 0.5f;   // or metres the torso came down
 
 struct Death {
+    Ref<game::BaseEnemy> enemy;  // a weak handle: a destroyed enemy's address may be reused
     float time = 0;
     float torsoHeight = 0;
     bool judged = false;
@@ -57,14 +57,20 @@ TEST_P(CorpseTest, EveryKilledEnemyIsDownWithinASecond) {
     options.level = level;
     options.dataDir = data.Path();
     options.inputScript = ShippedReplay(level);
-    std::map<const game::BaseEnemy*, Death> deaths;
+    std::vector<Death> deaths;
+    // The enemy's death, first seen now.
+    const auto deathOf = [&](game::BaseEnemy* enemy, float now, float height) -> Death& {
+        for (Death& death : deaths)
+            if (death.enemy.Get() == enemy) return death;
+        return deaths.emplace_back(Death{enemy, now, height});
+    };
     options.afterFrame = [&](int) {
-        for (const game::BaseEnemy* enemy : LevelEnemies()) {
+        for (game::BaseEnemy* enemy : LevelEnemies()) {
             const Rigidbody* torso = Torso(*enemy);
             if (!enemy->isDead || !torso) continue;
             const float now = enemy->GetTime().time;
             const float height = torso->GetTransform().Position().y;
-            Death& death = deaths.try_emplace(enemy, Death{now, height}).first->second;
+            Death& death = deathOf(enemy, now, height);
             if (death.judged) continue;
             const bool down = TiltDegrees(*torso) > DownTilt || death.torsoHeight - height > DownDrop;
             if (!down && now - death.time < SecondsToFall) continue;
