@@ -12,17 +12,7 @@
 
 #include "app/RegisterTypes.h"
 #include "support/LevelRun.h"
-
-namespace {
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("hiltfall-play-level-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-} // namespace
+#include "support/TempDirectory.h"
 
 int main(int argc, char** argv) {
     hf::app::RegisterAllTypes();
@@ -44,7 +34,9 @@ int main(int argc, char** argv) {
         hf::test::LevelRunOptions options;
         options.level = level;
         options.seed = seed;
-        options.dataDir = FreshFolder("bot");
+        // A folder of this run alone, so two runs at once never share a record.
+        const hf::test::TempDirectory botData;
+        options.dataDir = botData.Path();
         const hf::test::LevelRunResult played = hf::test::RunLevel(options);
         auto file = out.empty() ? hf::test::ShippedReplay(level) : out / hf::test::ShippedReplay(level).filename();
         if (!played.Won()) {
@@ -60,7 +52,8 @@ int main(int argc, char** argv) {
                             << seed << " --frames " << played.frames + 60 << " --input " << file.filename().string()
                             << "\n# written by tests/tools/PlayLevel.cpp\n"
                             << played.script;
-        options.dataDir = FreshFolder("replay");
+        const hf::test::TempDirectory replayData;
+        options.dataDir = replayData.Path();
         options.inputScript = file;
         const hf::test::LevelRunResult replayed = hf::test::RunLevel(options);
         std::printf("level %d: won by the bot in %d frames; the replay %s (%s, stored level %d)\n", level, played.frames,
