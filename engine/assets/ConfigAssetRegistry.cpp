@@ -43,7 +43,8 @@ void ConfigAssetRegistry::RegisterLoader(std::type_index type) {
         const std::shared_ptr<ConfigAsset> asset = assets.Load<ConfigAsset>(path);
         if (!asset) return nullptr;
         if (std::shared_ptr<void> typed = wanted.asType(asset)) return typed;
-        const Entry* held = Find(std::type_index(typeid(*asset)));
+        const ConfigAsset& loaded = *asset;
+        const Entry* held = Find(std::type_index(typeid(loaded)));
         Fail(path, wanted.name, "type", "expected a " + wanted.name + ", the file holds a " + (held ? held->name : "?"));
     });
 }

@@ -107,7 +107,7 @@ void SettingsPanel::RateUsClosed() { enableRateUs = true; }
 
 void SettingsPanel::Tint(Button& button, bool on) const {
     Image* image = button.targetGraphic ? button.targetGraphic.Get() : button.GetComponent<Image>();
-    if (image) image->color = on ? Color(1, 1, 1, 1) : inactiveButtonsColor;
+    if (image) image->color = on ? Color{1, 1, 1, 1} : inactiveButtonsColor;
 }
 
 // The width stays as it is.

@@ -268,7 +268,8 @@ TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
         Advance();
         ASSERT_NE(&Hero(), old);
         for (const auto& [name, position] : before) {
-            jolt.Consider(glm::length(Part(name.c_str()).Position() - position), [&] { return name + " at step " + std::to_string(i); });
+            const std::string& part = name; // clang 14 cannot capture a structured binding
+            jolt.Consider(glm::length(Part(part.c_str()).Position() - position), [&] { return part + " at step " + std::to_string(i); });
         }
         jolt.Consider(glm::length(swordBody->Position() - swordBefore), [&] { return "the sword at step " + std::to_string(i); });
     }

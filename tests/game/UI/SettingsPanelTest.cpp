@@ -97,7 +97,7 @@ TEST_F(SettingsPanelTest, TheRateEntryFollowsTheNetworkTheRatingAndAnOpenDialog)
 
 TEST_F(SettingsPanelTest, SwitchesChangeTheSettingsAtOnceAndAreSavedAtTheNextSavePoint) {
     Start(true);
-    EXPECT_EQ(TintOf(*settings->soundButton), Color(1, 1, 1, 1));
+    EXPECT_EQ(TintOf(*settings->soundButton), (Color{1, 1, 1, 1}));
     settings->OnSoundButtonClick();
     EXPECT_FALSE(GameValues::Sound());
     EXPECT_FALSE(sound->soundOn) << "the running switch follows";
@@ -114,7 +114,7 @@ TEST_F(SettingsPanelTest, SwitchesChangeTheSettingsAtOnceAndAreSavedAtTheNextSav
     settings->OnSoundButtonClick();
     EXPECT_TRUE(GameValues::Sound());
     EXPECT_TRUE(sound->soundOn);
-    EXPECT_EQ(TintOf(*settings->soundButton), Color(1, 1, 1, 1));
+    EXPECT_EQ(TintOf(*settings->soundButton), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(SettingsPanelTest, TheRateEntryAsksByPlayerAndClosesThePanelAsDoTakeOffAndANewLevel) {
