@@ -11,10 +11,11 @@ namespace hf::physics {
 
 namespace {
 
-// The deepest and the nearest contact of a body with the solid colliders that a query accepts.
-class DeepestContact : public btCollisionWorld::ContactResultCallback {
+// The distance of a body's nearest contact with the solid colliders that a query accepts;
+// a negative one is how deep the body sinks in.
+class NearestContact : public btCollisionWorld::ContactResultCallback {
 public:
-    DeepestContact(const btRigidBody& body, int layer, std::uint32_t layerMask, bool staticOnly, const PhysicsSettings& settings)
+    NearestContact(const btRigidBody& body, int layer, std::uint32_t layerMask, bool staticOnly, const PhysicsSettings& settings)
         : _body(body), _layer(layer), _layerMask(layerMask), _staticOnly(staticOnly), _settings(settings) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -24,13 +25,11 @@ public:
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*, int,
                              int) override {
-        depth = std::max(depth, -point.getDistance());
-        nearest = std::min(nearest, point.getDistance());
+        distance = std::min(distance, point.getDistance());
         return 0;
     }
 
-    float depth = 0;
-    float nearest = std::numeric_limits<float>::infinity();  // the closest contact's distance, negative when inside
+    float distance = std::numeric_limits<float>::infinity();
 
 private:
     bool Accepts(const btCollisionObject& other) const {
@@ -49,12 +48,13 @@ private:
     const PhysicsSettings& _settings;
 };
 
-// The body's contacts, as the last step left them, with what the mask and the layer matrix accept.
-DeepestContact ContactsOf(btCollisionWorld& dynamics, btRigidBody& body, std::uint32_t layerMask, bool staticOnly,
-                          const PhysicsSettings& settings) {
-    DeepestContact contact(body, body.getUserIndex2(), layerMask, staticOnly, settings);
+// The distance of the body's nearest contact, as the last step left it, with what the mask and
+// the layer matrix accept; infinite when there is none.
+float NearestContactDistance(btCollisionWorld& dynamics, btRigidBody& body, std::uint32_t layerMask, bool staticOnly,
+                             const PhysicsSettings& settings) {
+    NearestContact contact(body, body.getUserIndex2(), layerMask, staticOnly, settings);
     dynamics.contactTest(&body, contact);
-    return contact;
+    return contact.distance;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ btRigidBody* PhysicsScene::SimulatedBody(const Rigidbody& body) {
 
 float PhysicsScene::Penetration(const Rigidbody& body, std::uint32_t layerMask, bool staticOnly) {
     btRigidBody* rigid = SimulatedBody(body);
-    return rigid ? ContactsOf(*_dynamics, *rigid, layerMask, staticOnly, Settings()).depth : 0;
+    return rigid ? std::max(0.0f, -NearestContactDistance(*_dynamics, *rigid, layerMask, staticOnly, Settings())) : 0;
 }
 
 bool PhysicsScene::SphereCast(const Vec3& from, const Vec3& to, float radius, std::uint32_t layerMask, Vec3& centre,
@@ -140,7 +140,7 @@ bool PhysicsScene::SphereCast(const Vec3& from, const Vec3& to, float radius, st
 
 bool PhysicsScene::Touches(const Rigidbody& body, std::uint32_t layerMask, float within) {
     btRigidBody* rigid = SimulatedBody(body);
-    return rigid && ContactsOf(*_dynamics, *rigid, layerMask, false, Settings()).nearest <= within;
+    return rigid && NearestContactDistance(*_dynamics, *rigid, layerMask, false, Settings()) <= within;
 }
 
 } // namespace hf::physics
