@@ -73,28 +73,28 @@ void ParticleSystem::Update() {
 void ParticleSystem::Simulate(float seconds) {
     const Vec3 fall(0, -gravity * StandardGravity, 0);
     const float slowing = std::exp(-std::max(drag, 0.0f) * seconds);
+    // Only an effect that lands asks the physics, and only a world with physics.
+    const bool landing = collisionLayers != 0 && GetWorld().FindSystem<PhysicsWorld>();
     for (Particle& particle : _particles) {
         particle.age += seconds;
         particle.color = ColorAt(particle);
         if (particle.resting) continue;
         particle.velocity = (particle.velocity + fall * seconds) * slowing;
-        Fall(particle, particle.position + particle.velocity * seconds);
+        const Vec3 next = particle.position + particle.velocity * seconds;
+        if (!landing || !Land(particle, next)) particle.position = next;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
-void ParticleSystem::Fall(Particle& particle, const Vec3& next) const {
+bool ParticleSystem::Land(Particle& particle, const Vec3& next) const {
     SphereCastHit hit;
-    const bool lands = collisionLayers != 0 && next != particle.position && GetWorld().FindSystem<PhysicsWorld>() &&
-                       Physics::SphereCast(GetWorld(), particle.position, next, particle.size * 0.5f,
-                                           static_cast<std::uint32_t>(collisionLayers), hit);
-    if (!lands) {
-        particle.position = next;
-        return;
-    }
+    if (!Physics::SphereCast(GetWorld(), particle.position, next, particle.size * 0.5f,
+                             static_cast<std::uint32_t>(collisionLayers), hit))
+        return false;
     particle.position = hit.centre;
     particle.velocity = Vec3(0);
     particle.resting = true;
+    return true;
 }
 
 void ParticleSystem::Emit(float seconds) {

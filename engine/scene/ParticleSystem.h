@@ -62,8 +62,9 @@ public:
 
 private:
     void Simulate(float seconds);
-    // Moves a particle on to `next`, unless it meets a surface on the way.
-    void Fall(Particle& particle, const Vec3& next) const;
+    // Lays the particle to rest where it first meets a surface on its way to `next`;
+    // false when nothing is in its way.
+    bool Land(Particle& particle, const Vec3& next) const;
     void Emit(float seconds);
     void Spawn(int count);
     Vec3 RandomDirection();
