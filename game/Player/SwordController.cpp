@@ -52,14 +52,13 @@ void SwordController::StartFlying() {
         if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->CloseShop();
     }
     active = true;
-    Player* player = CharacterCreator::Current();
-    if (player) player->canCollide = false;
     rb->SetKinematic(false);
     rb->SetMass(FlyingMass);
     collided = false;
     collidedWithCube = false;
     timer = GetTime().time;
-    if (player) {
+    if (Player* player = CharacterCreator::Current()) {
+        player->canCollide = false;
         player->HoldSword(Player::Hold::Swinging);
         player->HipsForward().RagdollHips();
     }
