@@ -8,13 +8,14 @@
 #include "app/ContentCheck.h"
 #include "app/HeadlessRunner.h"
 #include "support/ContentFolder.h"
+#include "support/ShippedContentRoot.h"
 
 namespace hf::app {
 namespace {
 
 using testing::HasSubstr;
 
-const std::filesystem::path Shipped = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+const std::filesystem::path Shipped = test::ShippedContentRoot();
 
 // A copy of the shipped content with one file's text changed.
 class ContentCopy {

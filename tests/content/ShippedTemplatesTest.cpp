@@ -12,7 +12,7 @@ namespace {
 // material or clip would only warn and draw white or stand still). Warnings about the game's
 // wiring (a player placed without the boot scene's sword) are not what this looks for.
 TEST(ShippedTemplates, EveryTemplateAndLevelBuildsWithoutWarnings) {
-    const std::filesystem::path root = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+    const std::filesystem::path root = ShippedContentRoot();
     int built = 0;
     for (const char* folder : {"templates", "levels"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
@@ -37,7 +37,7 @@ TEST(ShippedTemplates, EveryTemplateAndLevelBuildsWithoutWarnings) {
 // and out of the picture; effects that float up or hang in the air may pass everything.
 TEST(ShippedTemplates, EveryFallingParticleEffectLandsOnTheGroundAndPlatformsWithinTheWalls) {
     const std::uint32_t ground = Physics::LayerMask({7, 11, 14});
-    const std::filesystem::path root = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
+    const std::filesystem::path root = ShippedContentRoot();
     int falling = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "templates")) {
         if (entry.path().extension() != ".json") continue;

@@ -17,6 +17,7 @@
 #include "game/Props/FloatingKey.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/WeaponItem.h"
+#include "support/LevelRun.h"
 #include "support/ShippedGameFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/InputScriptPlayer.h"
@@ -25,7 +26,7 @@
 namespace hf::game::test {
 namespace {
 
-const std::filesystem::path LevelOneReplay = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content/replays/level01.txt";
+const std::filesystem::path LevelOneReplay = hf::test::ShippedReplay(1);
 
 class ShopRoadTest : public ShippedGameFixture {
 protected:

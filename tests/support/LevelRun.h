@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedContentRoot.h"
+
 namespace hf::test {
 
 struct LevelRunResult {
@@ -34,8 +36,6 @@ struct LevelRunOptions {
 };
 
 LevelRunResult RunLevel(const LevelRunOptions& options);
-// content/ of the source tree.
-inline std::filesystem::path ShippedContentRoot() { return std::filesystem::path(HILTFALL_SOURCE_DIR) / "content"; }
 // The number of levels in the shipped level list.
 int ShippedLevelCount();
 // Whether the level ends at the simple finish line rather than at a door.

@@ -19,6 +19,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/ShippedContentRoot.h"
 
 namespace hf::test {
 
@@ -73,9 +74,8 @@ inline Bounds BoundsOfColliders(const Object& root) {
 
 // The weapons of the shipped weapon list, by type name, in list order.
 inline std::vector<std::string> ShippedWeaponTypes() {
-    const std::filesystem::path content = std::filesystem::path(HILTFALL_SOURCE_DIR) / "content";
-    const auto read = [&](const std::string& path) {
-        std::ifstream in(content / path);
+    const auto read = [](const std::string& path) {
+        std::ifstream in(ShippedContentRoot() / path);
         return nlohmann::json::parse(in, nullptr, false);
     };
     std::vector<std::string> types;
@@ -90,7 +90,7 @@ inline std::vector<std::string> ShippedWeaponTypes() {
 
 class ShippedContent {
 public:
-    ShippedContent() { world.GetSystem<Assets>().SetRoot(std::filesystem::path(HILTFALL_SOURCE_DIR) / "content"); }
+    ShippedContent() { world.GetSystem<Assets>().SetRoot(ShippedContentRoot()); }
 
     std::shared_ptr<Template> Load(const std::string& path) { return world.GetSystem<Assets>().Load<Template>(path); }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
+#include "support/ShippedContentRoot.h"
 
 namespace hf {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 TEST(ShippedContent, BootSceneAndLevelsLoadAndBuild) {
     World world;
     Assets& assets = world.GetSystem<Assets>();
-    assets.SetRoot(std::filesystem::path(HILTFALL_SOURCE_DIR) / "content");
+    assets.SetRoot(test::ShippedContentRoot());
 
     auto boot = assets.Load<Template>("scenes/Boot.json");
     ASSERT_NE(boot, nullptr);
