@@ -208,7 +208,7 @@ protected:
         worstTurn = std::max(worstTurn, glm::length(swordBody->AngularVelocity()));
     }
 
-    Rigidbody* swordBody = nullptr;
+    Ref<Rigidbody> swordBody;
     float landedAt = -1;  // game time the hero stood: the sword is still from a second later
     Worst bladeDepth;  // the blade inside the hero's head, spine or hips
     bool settled = false;
@@ -261,12 +261,12 @@ TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
     std::vector<std::pair<std::string, Vec3>> before;
     for (const Rigidbody* part : parts) before.emplace_back(part->GetObject().Name(), part->Position());
     const Vec3 swordBefore = swordBody->Position();
-    const Player* old = &Hero();
+    const Ref<Player> old(&Hero());  // a weak handle: the new hero may take the old one's address
     (std::string(GetParam().name) == "RefreshLevel" ? GameEvents::RefreshLevel : GameEvents::RestartSameLevel).Raise();
     Worst jolt;
     for (int i = 0; i < 50; ++i) {
         Advance();
-        ASSERT_NE(&Hero(), old);
+        ASSERT_NE(&Hero(), old.Get());
         for (const auto& [name, position] : before) {
             const std::string& part = name; // clang 14 cannot capture a structured binding
             jolt.Consider(glm::length(Part(part.c_str()).Position() - position), [&] { return part + " at step " + std::to_string(i); });
