@@ -27,7 +27,10 @@ void JoystickBase::Start() {
     SetDeadZone(deadZone);
     _baseRect = GetComponent<RectTransform>();
     _canvas = GetComponentInParent<Canvas>();
-    if (!_canvas) Log::Error("The Joystick is not placed inside a canvas ('" + GetObject().Name() + "')");
+    if (!_canvas) {
+        Log::Error("The Joystick is not placed inside a canvas");
+        Log::Info("  on '" + GetObject().Name() + "'");
+    }
     if (!background || !handle) {
         Log::Error("joystick '" + GetObject().Name() + "' needs a background and a handle");
         return;

@@ -6,6 +6,7 @@
 #include "game/UI/UIDisabler.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -20,14 +21,18 @@ void BossJointController::Awake() { bossScript = GetComponentInParent<Boss>(); }
 
 void BossJointController::OnContactBegin(const Contact& contact) {
     Object* other = contact.otherObject;
-    if (!other || !bossScript || IsCut()) return;
+    if (!other || !bossScript) return;
     if (GetTime().time - bossScript->timer < HitGate) return;  // the instant-kill layer too
     if (SwordController* sword = other->GetComponent<SwordController>()) {
-        if (!armorDetached || bossScript->isDead) return;
-        if (head) Headshot();
-        else Damage(*sword);
-        if (IsCut()) KnockOff(contact);
+        if (!armorDetached) return;
+        if (!bossScript->isDead) {
+            const bool attached = Attached();
+            if (head) Headshot();
+            else Damage(*sword);
+            if (attached && !Attached()) KnockOff(contact);
+        }
         sword->GetSpecificSound();
+        collided = true;
         return;
     }
     if (other->Layer() == InstaKillLayer) InstaKill();
@@ -41,7 +46,6 @@ void BossJointController::Headshot() {
     if (!bossScript->detachHead) return;
     Bleed();
     DetachJoint(*bossScript);
-    MarkCut();
     if (GameValues::headshots != headshotsBefore) return;
     GameValues::headshots += 1;
     GameValues::headShotReward += Boss::HeadShotReward;
@@ -52,7 +56,6 @@ void BossJointController::Damage(SwordController& swordController) {
     bossScript->Damage(swordController.damage);
     Bleed();
     DetachJoint(*bossScript);
-    MarkCut();
 }
 
 // The limb stays on (its motions locked) but leaves the boss's lists.
@@ -63,6 +66,8 @@ void BossJointController::InstaKill() {
     bossScript->Damage(InstaKillDamage);
     Bleed();
 }
+
+bool BossJointController::Attached() const { return joint && joint->Enabled(); }
 
 void BossJointController::Bleed() {
     if (UIDisabler::disableBlood || !bloodPrefab) return;

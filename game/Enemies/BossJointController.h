@@ -3,7 +3,7 @@
 // joint is off (armorDetached); then every accepted hit slows time, damages the boss
 // (or head-shots it on the head) and cuts the joint it lands on. The instant-kill layer
 // deals 50 armour or not. Nothing within 0.5 s of game time of the boss's last accepted
-// hit, and nothing at all once this joint is cut: a severed limb no longer hurts its boss.
+// hit; a cut limb may be hit again and again. On a dead boss the sword only sounds.
 #include "game/Enemies/JointController.h"
 
 namespace hf::game {
@@ -26,6 +26,7 @@ private:
     void Damage(SwordController& swordController);
     void InstaKill();
     void Bleed();
+    bool Attached() const;  // the joint has not been cut yet
 
     Ref<Boss> bossScript;
 };

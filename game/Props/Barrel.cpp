@@ -1,8 +1,5 @@
 #include "game/Props/Barrel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "game/Enemies/BaseEnemy.h"
 #include "game/Haptic.h"
 #include "game/Managers/SoundManager.h"
@@ -26,8 +23,7 @@ void Barrel::DescribeFields(Binder<Barrel>& binder) {
         .Field("multipleMeshes", &Barrel::multipleMeshes)
         .Field("explosionVFX", &Barrel::explosionVFX)
         .Field("collider", &Barrel::collider)
-        .Field("defaultLayer", &Barrel::defaultLayer)
-        .Field("upwardsModifier", &Barrel::upwardsModifier);
+        .Field("defaultLayer", &Barrel::defaultLayer);
 }
 
 void Barrel::OnContactBegin(const Contact& contact) {
@@ -48,17 +44,18 @@ void Barrel::Explode() {
     if (SoundManager::SoundOn() && audioSource) audioSource->Play();
 }
 
-// A body with several colliders in range is damaged and pushed once, not once per collider.
+// The blast mask's number doubles as the upwards modifier: a centre that far below
+// throws bodies almost straight up. A body is pushed once for each of its colliders in
+// range; an enemy takes the blast's damage once whatever it has in range.
 void Barrel::Blast() {
     const Vec3 centre = GetTransform().Position();
     Collider* found[MaxColliders] = {};
     const int count = Physics::OverlapSphere(GetWorld(), centre, radius, found, MaxColliders,
                                              static_cast<std::uint32_t>(defaultLayer));
-    std::vector<Rigidbody*> pushed;
+    const float upwardsModifier = static_cast<float>(defaultLayer);
     for (int i = 0; i < count; ++i) {
         Rigidbody* body = found[i]->AttachedRigidbody();
-        if (!body || std::find(pushed.begin(), pushed.end(), body) != pushed.end()) continue;
-        pushed.push_back(body);
+        if (!body) continue;
         if (BaseEnemy* enemy = body->GetComponentInParent<BaseEnemy>()) enemy->BarrelDamage(BlastDamage);
         body->AddExplosionForce(force, centre, radius, upwardsModifier);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // An explosive barrel. The first touch of the sword, and nothing else, sets it off once:
 // the whole model gives way to its pieces, the blast damages every enemy in range once
-// (4), throws every body in range once with an explosion force, shatters the first glass
-// wall in range, and a heavy pulse and the sound follow. At most 15 colliders take part,
-// in the order the overlap query gives them.
+// (4), throws every body in range up with an explosion force once per collider it has in
+// range, shatters the first glass wall in range, and a heavy pulse and the sound follow.
+// At most 15 colliders take part, in the order the overlap query gives them.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
@@ -40,8 +40,7 @@ private:
     Ref<Object> multipleMeshes;
     Ref<Object> explosionVFX;
     Ref<Collider> collider;
-    int defaultLayer = 0;         // layer mask the blast reaches (bit n for layer n)
-    float upwardsModifier = 0;    // how far below the centre the push seems to come from
+    int defaultLayer = 0;  // layer mask the blast reaches (bit n for layer n), also its upwards modifier
     float radius = 3;
     float force = 200;
     bool _exploded = false;

@@ -124,7 +124,7 @@ TEST(JoystickBase, OutsideACanvasItReportsAndGivesNoInput) {
     Log::SetSink({});
     EXPECT_EQ(joystick.Input(), Vec2(0));
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.front().find("The Joystick is not placed inside a canvas"), std::string::npos);
+    EXPECT_EQ(errors.front(), "The Joystick is not placed inside a canvas") << "the text exactly, nothing added";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/Enemies/Boss.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/Enemies/BossJointController.h"
@@ -10,6 +12,7 @@
 #include "support/PropsFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game::test {
@@ -45,6 +48,11 @@ protected:
     DetachArmorPart& Armour(const char* limb, const char* piece) const {
         return *boss->GetObject().FindChild(std::string(limb) + "/" + piece)->GetComponent<DetachArmorPart>();
     }
+    // The limb's joint to the boss is gone.
+    static bool Severed(const BossJointController& limb) {
+        const ConfigurableJoint* joint = limb.GetComponent<ConfigurableJoint>();
+        return !joint || !joint->Enabled();
+    }
     // Sets the boss's health (a negative damage heals) without any tally, then waits out the hit gate.
     void SetHealth(int health) {
         boss->Damage(boss->Health() - health);
@@ -77,13 +85,51 @@ TEST_F(BossTest, TheSwordOpensAJointOnlyHalfARealSecondAfterItsArmourCameOff) {
     RunReal(0.14f);
     Touch(spine, SwordObject());
     EXPECT_EQ(boss->Health(), health - 1);
-    EXPECT_TRUE(spine.IsCut()) << "every accepted hit cuts the joint it lands on";
+    EXPECT_TRUE(Severed(spine)) << "every accepted hit cuts the joint it lands on";
     EXPECT_EQ(LiveRoots("Blood"), bloodBefore + 1);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 0.2f);
+}
 
+// A cut limb still belongs to its boss: the sword hurts it again, one accepted hit per
+// 0.5 s of game time, and so does the instant-kill layer.
+TEST_F(BossTest, ACutLimbTakesHitsAgainAndTheInstantKillLayerStillDealsFifty) {
+    BossJointController& arm = Joint("LowerArmL");  // no armour over it
+    const int health = boss->Health();
+    Touch(arm, SwordObject());
+    ASSERT_EQ(boss->Health(), health - 1);
     RunReal(3.0f);  // past slow motion and the hit gate
-    Touch(spine, SwordObject());
-    EXPECT_EQ(boss->Health(), health - 1) << "a cut limb no longer hurts its boss";
+    Touch(arm, SwordObject());
+    EXPECT_EQ(boss->Health(), health - 2) << "the cut limb is hit again";
+    Touch(arm, SwordObject());
+    EXPECT_EQ(boss->Health(), health - 2) << "within 0.5 s of the last accepted hit";
+    EXPECT_FALSE(boss->isDead);
+
+    RunReal(3.0f);
+    Object& lava = world->CreateObject("Lava");
+    lava.SetLayer(10);
+    Touch(arm, lava);
+    EXPECT_TRUE(boss->isDead) << "50 from the instant-kill layer on a cut limb";
+}
+
+// A dead boss takes no more damage, but an open joint still sounds the weapon's hit.
+TEST_F(BossTest, ADeadBosssOpenJointStillSoundsTheWeaponsHit) {
+    BossJointController& open = Joint("LowerArmL");  // no armour over it
+    SetHealth(1);
+    Touch(open, SwordObject());
+    ASSERT_TRUE(boss->isDead);
+    RunReal(3.0f);
+    const int health = boss->Health();
+    NewPlays();
+    Touch(open, SwordObject());
+    const std::vector<std::string> played = NewPlays();
+    EXPECT_EQ(boss->Health(), health);
+    EXPECT_EQ(std::ranges::count_if(played, [](const std::string& clip) { return clip.find("SwordHit") != std::string::npos; }), 1);
+    EXPECT_TRUE(open.IsCut());
+
+    BossJointController& armoured = Joint("Spine");
+    Touch(armoured, SwordObject());
+    EXPECT_TRUE(NewPlays().empty()) << "with the armour on the sword does nothing here";
+    EXPECT_FALSE(armoured.IsCut());
 }
 
 TEST_F(BossTest, OnePieceOfABossComesOffAtATimeAndLandsWithOneSound) {
@@ -142,7 +188,7 @@ TEST_F(BossTest, HeadHitsAndKillsCountInTheBossTallies) {
         head.armorDetached = true;
         Touch(head, SwordObject());
         EXPECT_EQ(boss->isDead, c.dies);
-        EXPECT_EQ(head.IsCut(), c.headOff);
+        EXPECT_EQ(Severed(head), c.headOff);
         EXPECT_EQ(GameValues::headshots, c.headOff ? 1 : 0) << "one head shot, not two";
         EXPECT_EQ(GameValues::headShotReward, c.headOff ? 5 : 0);
         EXPECT_EQ(GameValues::bosses, c.dies ? 1 : 0);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/Player/MyJoystick.h"
@@ -62,7 +64,9 @@ TEST(MyJoystick, CentresAtCreationThenFloatsUnderEachPress) {
 TEST(MyJoystick, OutsideACanvasItSaysSoAtCreationAndGivesNoInput) {
     hf::test::LogCapture log;
     MyJoystickScene scene(false);
-    EXPECT_EQ(log.Count(LogLevel::Error, "The Joystick is not placed inside a canvas"), 1);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    const auto error = std::ranges::find(log.Lines(), LogLevel::Error, &hf::test::LogCapture::Line::level);
+    EXPECT_EQ(error->text, "The Joystick is not placed inside a canvas") << "the text exactly, nothing added";
     PointerEventData drag;
     drag.position = {900, 900};
     scene.joystick.OnDrag(drag);

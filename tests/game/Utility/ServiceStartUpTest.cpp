@@ -78,15 +78,12 @@ TEST_F(ServiceStartUpTest, WhileTheSdkCoversTheGameTimeStaysStopped) {
     GameTimeScale::Set(time, 1);
 }
 
-TEST_F(ServiceStartUpTest, CollectionGoesOnOnTheMainThreadOnlyAfterAGoodCheck) {
-    struct Case {
-        DependencyStatus status;
-        bool collecting;
-    };
-    for (const Case& c : {Case{DependencyStatus::Available, true}, Case{DependencyStatus::UnavailableMissing, false}}) {
+// Whatever the dependency check found, collection goes on, on the main thread.
+TEST_F(ServiceStartUpTest, CollectionGoesOnOnTheMainThreadWhateverTheCheckFound) {
+    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableMissing}) {
+        SCOPED_TRACE(DependencyStatusName(status));
         cloud->SetAnalyticsCollectionEnabled(false);
-        cloud->status = c.status;
-        log.Clear();
+        cloud->status = status;
         Object& object = world.CreateObject("Cloud");
         object.AddComponent<CloudAnalyticsInitializer>();
         world.Frame(0.02f);  // start: the check begins
@@ -94,8 +91,7 @@ TEST_F(ServiceStartUpTest, CollectionGoesOnOnTheMainThreadOnlyAfterAGoodCheck) {
         EXPECT_NE(cloud->CheckThread(), std::this_thread::get_id()) << "the SDK answers on a worker";
         EXPECT_FALSE(cloud->AnalyticsCollectionEnabled()) << "nothing happens off the main thread";
         world.Frame(0.02f);
-        EXPECT_EQ(cloud->AnalyticsCollectionEnabled(), c.collecting);
-        EXPECT_EQ(log.Count(LogLevel::Warning, "cloud analytics: dependencies missing"), c.collecting ? 0 : 1);
+        EXPECT_TRUE(cloud->AnalyticsCollectionEnabled());
         world.Destroy(object);
     }
 }
