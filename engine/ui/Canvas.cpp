@@ -18,6 +18,7 @@ const char* const RenderModeNames[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"
 void Canvas::DescribeFields(Binder<Canvas>& binder) {
     binder.Enum("renderMode", &Canvas::renderMode, RenderModeNames)
         .Field("sortOrder", &Canvas::sortOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("referenceResolution", &Canvas::referenceResolution)
@@ -33,7 +34,20 @@ void Canvas::OnDestroy() { GetWorld().GetSystem<UiSystem>().Unregister(*this); }
 
 bool Canvas::IsRoot() const {
     const Object* parent = GetObject().Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    return overrideSorting || !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+bool Canvas::ShownAbove() const {
+    for (const Object* at = GetObject().Parent(); at; at = at->Parent())
+        if (const Canvas* canvas = at->GetComponent<Canvas>(); canvas && !canvas->Enabled()) return false;
+    return true;
+}
+
+bool Canvas::CameraShowsIt() const {
+    if (renderMode != CanvasRenderMode::ScreenSpaceCamera) return true;
+    const Object* cameraObject = worldCamera.Get();
+    const Component* camera = cameraObject ? dynamic_cast<const Component*>(cameraObject->GetComponent<UiCamera>()) : nullptr;
+    return !camera || camera->IsActiveAndEnabled();
 }
 
 bool Canvas::IsRootScreenSpace() const { return renderMode != CanvasRenderMode::WorldSpace && IsRoot(); }

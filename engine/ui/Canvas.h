@@ -14,7 +14,12 @@
 //
 // Switching the component off hides drawing and input of the subtree only; every
 // component below keeps running. A canvas below another one draws with that one's
-// sort order; it can still hide its own subtree.
+// sort order; it can still hide its own subtree. One that sets `overrideSorting`
+// stands on its own instead (its own sort order, render mode and screen rectangle) and
+// is only hidden with the canvases above it.
+//
+// A ScreenSpaceCamera canvas is drawn by its camera: while that camera is switched
+// off, the canvas is neither drawn nor hit.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -30,13 +35,18 @@ public:
     static void DescribeFields(Binder<Canvas>& binder);
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortOrder = 0;  // higher draws later, on top, and is hit first
+    bool overrideSorting = false;  // below another canvas: stands on its own all the same
     Ref<Object> worldCamera;
     float planeDistance = 100;
     Vec2 referenceResolution{1125, 2436};
     float matchWidthOrHeight = 0;
 
-    // No canvas above it.
+    // No canvas above it, or it overrides sorting.
     bool IsRoot() const;
+    // Every canvas above it is switched on.
+    bool ShownAbove() const;
+    // Not a ScreenSpaceCamera canvas whose camera is switched off.
+    bool CameraShowsIt() const;
     bool IsRootScreenSpace() const;
     // Screen pixels per canvas unit; 1 for a world-space canvas.
     float ScaleFactor() const;

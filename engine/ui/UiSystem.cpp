@@ -65,8 +65,9 @@ void UiSystem::RefreshLayout() {
     for (const Ref<Canvas>& reference : _canvases) {
         Canvas* canvas = reference.Get();
         if (!canvas || canvas->IsDestroyed() || !canvas->GetObject().ActiveInHierarchy() || !canvas->IsRoot()) continue;
+        if (!canvas->CameraShowsIt()) continue;
         CanvasEntry& entry = _entries.emplace_back(CanvasEntry{canvas, HierarchyPath(canvas->GetObject(), _world), {}});
-        Layout(canvas->GetObject(), nullptr, entry, true);
+        Layout(canvas->GetObject(), nullptr, entry, canvas->ShownAbove());
     }
     std::stable_sort(_entries.begin(), _entries.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
@@ -87,7 +88,14 @@ void UiSystem::Layout(Object& object, const UiRect* parentRect, CanvasEntry& ent
             case UiPart::Graphic:
                 if (part->Enabled()) entry.graphics.push_back(static_cast<Graphic*>(part));
                 break;
-            case UiPart::Canvas: visible = visible && part->Enabled(); break;
+            case UiPart::Canvas:
+                // A canvas standing on its own below this one has an entry of its own.
+                if (&object != &entry.canvas->GetObject() && static_cast<Canvas*>(part)->IsRoot()) {
+                    entry.graphics.resize(firstGraphic);
+                    return;
+                }
+                visible = visible && part->Enabled();
+                break;
             case UiPart::Other: break;
         }
     }
@@ -158,7 +166,7 @@ std::optional<Vec2> UiSystem::TapPoint(std::string_view path, std::string& why) 
                 why = "its canvas '" + at->Name() + "' is switched off";
                 return std::nullopt;
             }
-            root = canvas;
+            if (!root && canvas->IsRoot()) root = canvas;
         }
     }
     if (!root) {

@@ -68,7 +68,7 @@ TEST_F(ShopRoadTest, AFreshPlayerWinsLevelOneAndBuysAWeaponOnLevelTwoThatOutlast
         world->GetSystem<UiSystem>().AddSource(std::make_unique<InputScriptPlayer>(InputScript::Load(LevelOneReplay)));
         for (int frame = 0; frame < 60 * 60 && Screens().GetCurrentScreen() != ScreenType::Win; ++frame) Frames(1);
     } else {
-        Tap("UI/TouchCanvas/TouchSurface");  // play starts with the first press
+        Tap("TouchCanvas/TouchSurface");  // play starts with the first press
         Seconds(1.1f);
         WinThroughTheDoorsEvents();
         Seconds(FinishDoor::DanceDelay + FinishDoor::WinDelay + 0.1f);

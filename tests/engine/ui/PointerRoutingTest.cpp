@@ -191,5 +191,56 @@ TEST(UiDrawList, CanvasesInSortOrderWithTheirVisibleElementsInHierarchyOrder) {
     EXPECT_EQ(list.canvases[1].items[0].image->GetObject().Name(), "shown");
 }
 
+// A canvas below another one that overrides sorting draws and takes input in its own
+// order over the whole screen, and still hides with the canvas above it.
+TEST(UiDrawList, ACanvasOverridingSortingStandsOnItsOwnButHidesWithTheCanvasAbove) {
+    RoutingScene scene;
+    Canvas& interface = scene.AddCanvas("interface", -5);
+    Canvas& popup = scene.AddCanvas("popup", 5, &interface.GetObject());
+    popup.overrideSorting = true;
+    Image& front = scene.AddFullImage("front", popup.GetObject());
+    front.GetObject().AddComponent<PointerRecorder>(scene.log, "front");
+
+    UiDrawList list;
+    scene.ui.BuildDrawList(list);
+    ASSERT_EQ(list.canvases.size(), 3u);
+    EXPECT_EQ(list.canvases[0].canvas, &interface);
+    EXPECT_TRUE(list.canvases[0].items.empty()) << "the popup's image is drawn once, in its own order";
+    EXPECT_EQ(list.canvases[2].canvas, &popup);
+    ASSERT_EQ(list.canvases[2].items.size(), 1u);
+    EXPECT_NEAR(list.canvases[2].items[0].screenCorners[2].x, 1125, 0.01f) << "the whole screen";
+    scene.Press(PointerPhase::Down, {550, 500});
+    scene.Press(PointerPhase::Up, {550, 500});
+
+    interface.SetEnabled(false);
+    scene.ui.BuildDrawList(list);
+    for (const UiCanvasDraw& canvas : list.canvases)
+        if (canvas.canvas == &popup) {
+            EXPECT_TRUE(canvas.items.empty());
+        }
+    scene.Press(PointerPhase::Down, {550, 500});
+    scene.Press(PointerPhase::Up, {550, 500});
+    EXPECT_EQ(scene.log, (Log{"front down", "front up", "over down", "over up"}));
+}
+
+TEST(UiDrawList, ACanvasDrawnThroughACameraGoesWhenTheCameraIsSwitchedOff) {
+    UiScene scene;
+    Object& eye = scene.world.CreateObject("eye");
+    OrthoCamera& camera = eye.AddComponent<OrthoCamera>();
+    Canvas& canvas = scene.AddCanvas("arrows");
+    canvas.renderMode = CanvasRenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &eye;
+    canvas.planeDistance = 10;
+    scene.AddFullImage("arrow", canvas.GetObject());
+
+    UiDrawList list;
+    scene.ui.BuildDrawList(list);
+    ASSERT_EQ(list.canvases.size(), 1u);
+    EXPECT_EQ(list.canvases[0].items.size(), 1u);
+    camera.SetEnabled(false);
+    scene.ui.BuildDrawList(list);
+    EXPECT_TRUE(list.canvases.empty());
+}
+
 } // namespace
 } // namespace hf::test

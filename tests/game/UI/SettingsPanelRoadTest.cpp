@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SettingsPanelRoadTest, TheButtonIsThereDuringPlayAndAfterAWinOrAFail) {
     OpenAndClose();
-    Tap("UI/TouchCanvas/TouchSurface");  // the first touch: play starts
+    Tap("TouchCanvas/TouchSurface");  // the first touch: play starts
     ASSERT_EQ(Screens().GetCurrentScreen(), ScreenType::InGame);
     OpenAndClose();
 
@@ -55,7 +55,7 @@ TEST_F(SettingsPanelRoadTest, TheButtonIsThereDuringPlayAndAfterAWinOrAFail) {
 }
 
 TEST_F(SettingsPanelRoadTest, TheSoundSwitchTappedDuringPlayIsSavedForTheNextLaunch) {
-    Tap("UI/TouchCanvas/TouchSurface");
+    Tap("TouchCanvas/TouchSurface");
     Tap(SettingsButton);
     Tap(SoundButton);
     EXPECT_FALSE(GameValues::Sound());

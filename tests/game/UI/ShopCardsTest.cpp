@@ -215,7 +215,7 @@ TEST_F(ShopCardsTest, TheShopButtonCanBePressedAfterARefreshAndARestart) {
     };
     for (const Case& c : {Case{true, &GameEvents::Win, "UI/Screens/WinScreen/NextButton"},
                           Case{false, &GameEvents::Fail, "UI/Screens/FailScreen/TryAgainButton"}}) {
-        Tap("UI/TouchCanvas/TouchSurface");  // play starts
+        Tap("TouchCanvas/TouchSurface");  // play starts
         GameManager::isWon = c.won;
         c.end->Raise();
         Seconds(1.1f);

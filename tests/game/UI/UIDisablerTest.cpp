@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "game/UI/UIDisabler.h"
+#include "support/ShippedGameFixture.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 
 namespace hf::game::test {
 namespace {
@@ -47,6 +51,46 @@ TEST(UIDisabler, HidesAndShowsTheFiveWithoutCountingAndSwitchesBlood) {
     disabler.EnableUI();
     EXPECT_EQ(enabledCount(), 5);
     EXPECT_FALSE(UIDisabler::disableBlood);
+}
+
+// The shipped interface during play: hiding it leaves nothing of "UI" drawn (screens,
+// shop, settings, HUD, arrows, joystick), while the level's camera, its health bars and
+// the touch surface that steers the sword all stay.
+class ShippedUIDisablerTest : public ShippedGameFixture {
+protected:
+    // Elements drawn from under the "UI" object, and from elsewhere.
+    std::pair<int, int> Drawn() {
+        UiDrawList list;
+        world->GetSystem<UiSystem>().BuildDrawList(list);
+        const Object& ui = Find("UI");
+        std::pair<int, int> drawn{0, 0};
+        for (const UiCanvasDraw& canvas : list.canvases)
+            for (const UiDrawItem& item : canvas.items) {
+                const Object& object = item.image ? item.image->GetObject() : item.label->GetObject();
+                ++(object.IsChildOf(ui) ? drawn.first : drawn.second);
+            }
+        return drawn;
+    }
+};
+
+TEST_F(ShippedUIDisablerTest, HidingTheInterfaceHidesAllOfItAndNothingOfTheLevel) {
+    Boot();
+    Tap("TouchCanvas/TouchSurface");
+    Seconds(0.5f);
+    const auto [interface, level] = Drawn();
+    ASSERT_GT(interface, 0);
+    Camera* main = Camera::Main(*world);
+    ASSERT_NE(main, nullptr);
+
+    UIDisabler::Instance()->DisableUI();
+    EXPECT_EQ(Drawn(), std::make_pair(0, level)) << "no interface left, the level's own bars stay";
+    EXPECT_FALSE(UIDisabler::Instance()->uiCamera->Enabled());
+    EXPECT_EQ(Camera::Main(*world), main) << "the interface camera is not the level's";
+    EXPECT_TRUE(main->IsActiveAndEnabled());
+    EXPECT_TRUE(Shown("TouchCanvas/TouchSurface")) << "the sword can still be steered";
+
+    UIDisabler::Instance()->EnableUI();
+    EXPECT_EQ(Drawn().first, interface);
 }
 
 } // namespace
