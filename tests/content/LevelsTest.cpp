@@ -136,7 +136,8 @@ TEST_P(ShippedLevel, PlatformsAndHazardsSitOnTheirLayers) {
 
 TEST_P(ShippedLevel, EnemiesStandOnGroundOrPlatformsWithoutOverlaps) {
     BuiltLevel level(GetParam());
-    ASSERT_FALSE(level.enemies.empty());
+    // A level ending at the finish line is a run through hazards, with no one to cut.
+    ASSERT_EQ(level.enemies.empty(), HasSimpleFinish(GetParam()));
     for (const PlacedEnemy& enemy : level.enemies) {
         SCOPED_TRACE(enemy.root->Name());
         bool supported = false;
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, testing::Range(1, ShippedLevelCo
 
 // Levels are first played in list order, so the list climbs: none is narrower or easier
 // (a boss counts two) than the one before it. Every level has a regular enemy and at most
-// one boss; the first boss waits for level 5, after four levels of regular enemies.
+// one boss; the first boss waits for level 5, after four levels of regular enemies. A
+// hazard run (a finish-line level, with no one to cut) only keeps the width.
 TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithTheFirstBossInLevelFive) {
     float previousWidth = 0;
     int previousDifficulty = 0;
@@ -178,8 +180,9 @@ TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithTheFirstBossIn
         BuiltLevel level(number);
         const float width = level.StaticBounds("WallRight").min.x - level.StaticBounds("WallLeft").max.x;
         EXPECT_GE(width, previousWidth);
-        EXPECT_GE(level.Difficulty(), previousDifficulty);
         previousWidth = width;
+        if (HasSimpleFinish(number)) continue;
+        EXPECT_GE(level.Difficulty(), previousDifficulty);
         previousDifficulty = level.Difficulty();
         int bosses = 0, regulars = 0;
         for (const PlacedEnemy& enemy : level.enemies) (enemy.boss ? bosses : regulars) += 1;

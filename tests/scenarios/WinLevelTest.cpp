@@ -3,9 +3,17 @@
 // the door; the shipped replays do the same from a record positioned at their level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
+#include "game/Creators/CharacterCreator.h"
+#include "game/Enemies/BaseEnemy.h"
+#include "game/Managers/GameManager.h"
+#include "game/Player/Player.h"
+#include "game/Props/FloatingKey.h"
 #include "engine/assets/ContentError.h"
 #include "support/LevelRun.h"
 #include "support/TempDirectory.h"
@@ -49,6 +57,40 @@ TEST_P(ShippedReplayTest, WinsItsLevelFromARecordPositionedThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1));
+
+// The finish line lets anyone through, so a level ending there is a run through hazards:
+// nothing to kill and no key on the way, and its replay reaches the line hurt.
+TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNothingToKillOrTake) {
+    int runs = 0;
+    for (int level = 1; level <= ShippedLevelCount(); ++level) {
+        if (!HasSimpleFinish(level)) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        ++runs;
+        TempDirectory data;
+        LevelRunOptions options;
+        options.level = level;
+        options.dataDir = data.Path();
+        options.inputScript = ShippedReplay(level);
+        int enemies = 0, keys = 0, lowestHealth = 1000, fullHealth = 0;
+        options.afterFrame = [&](int) {
+            const auto manager = game::GameManager::Instance();
+            const game::Player* hero = game::CharacterCreator::Current();
+            if (!manager || !manager->_levelObject || !hero) return;
+            std::vector<game::BaseEnemy*> found;
+            manager->_levelObject->GetComponentsInChildren(found, true);
+            enemies = std::max(enemies, static_cast<int>(found.size()));
+            if (manager->_levelObject->GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
+            fullHealth = std::max(fullHealth, hero->health);
+            lowestHealth = std::min(lowestHealth, hero->health);
+        };
+        const LevelRunResult result = RunLevel(options);
+        EXPECT_TRUE(result.winRaised);
+        EXPECT_EQ(enemies, 0);
+        EXPECT_EQ(keys, 0);
+        EXPECT_LT(lowestHealth, fullHealth) << "the hazards stand in the way";
+    }
+    EXPECT_GT(runs, 0) << "no level ends at a finish line";
+}
 
 TEST(WinLevelTest, AStartLevelNeedsAFreshRecordAndLeavesAnExistingOneAlone) {
     TempDirectory data;
