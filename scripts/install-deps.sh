@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Hiltfall needs to build, test and run; only the missing ones.
+# Installs the Debian packages Hiltfall needs to build, test, package and run; only the missing ones.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev file lintian desktop-file-utils
 )
 # `install-deps.sh dev` adds what developers need beyond that: clang with libFuzzer and
 # the LLVM tools (symbolizer) for clang builds, scripts/fuzz.sh and sanitizer reports.

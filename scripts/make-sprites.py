@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the interface's flat-style sprites into content/sprites/ui/ and the shop's
+"""Draws the interface's flat-style sprites into content/sprites/ui/, the shop's
 weapon pictures into content/sprites/weapons/ (each plain and with the glow of the
-chosen card).
+chosen card), and the desktop icon at the icon theme's sizes into
+packaging/icons/hicolor/<size>x<size>/apps/.
 
 Only the standard library: shapes are signed distances or inside tests, edges are
 anti-aliased, PNGs are written with zlib and struct. Shapes that the content tints
@@ -15,7 +16,9 @@ import os
 import struct
 import zlib
 
-SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sprites")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SPRITES = os.path.join(ROOT, "content", "sprites")
+ICONS = os.path.join(ROOT, "packaging", "icons", "hicolor")
 OUT = os.path.join(SPRITES, "ui")
 WHITE = (255, 255, 255)
 
@@ -336,6 +339,86 @@ def glow():
     write_png("glow.png", size, size, pixels)
 
 
+def segment(ax, ay, bx, by, radius):
+    """A capsule: the points within radius of the segment from a to b."""
+    def distance(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - ax - t * dx, y - ay - t * dy) - radius
+    return distance
+
+
+def polygon(points):
+    """Signed distance to a simple polygon, negative inside."""
+    def distance(x, y):
+        nearest = float("inf")
+        j = len(points) - 1
+        for i, (xi, yi) in enumerate(points):
+            xj, yj = points[j]
+            nearest = min(nearest, segment(xi, yi, xj, yj, 0)(x, y))
+            j = i
+        return -nearest if in_polygon(x, y, points) else nearest
+    return distance
+
+
+def grown(distance, amount):
+    return lambda x, y: distance(x, y) - amount
+
+
+def icon_shapes(size):
+    """The icon in unit coordinates (y down): the sword flying up and to the right, the hero
+    dragged along by one hand on its grip, over the level's floor. Returns (distance, colour)
+    in drawing order; every part gets a dark outline as the game's meshes do, and thin parts
+    gain half a pixel so that the smallest sizes keep them."""
+    angle = math.radians(40)
+    grip_x, grip_y = 0.52, 0.36
+
+    def placed(x, y):
+        # The sword is laid out upright about its grip, then turned and placed.
+        c, s = math.cos(angle), math.sin(angle)
+        return grip_x + x * c - y * s, grip_y + x * s + y * c
+
+    blade_outline = [(0, -0.39), (0.065, -0.31), (0.065, -0.07), (-0.065, -0.07), (-0.065, -0.31)]
+    blade = polygon([placed(x, y) for x, y in blade_outline])
+    bevel = polygon([placed(x, y) for x, y in blade_outline[:3] + [(0, -0.07)]])
+    guard = segment(*placed(-0.13, -0.045), *placed(0.13, -0.045), 0.03)
+    grip = segment(*placed(0, -0.02), *placed(0, 0.08), 0.027)
+    pommel = circle(*placed(0, 0.105), 0.036)
+
+    skin, shade = (244, 200, 154), (212, 162, 118)
+    hand = placed(0, 0.03)
+    shoulder = (0.41, 0.53)
+    hip = (0.33, 0.70)
+    bold = 0.5 / size
+    limb = lambda a, b, radius: segment(*a, *b, radius + bold)
+    parts = [
+        (limb((0.37, 0.57), (0.23, 0.65), 0.03), shade),        # the free arm, behind
+        (limb(hip, (0.24, 0.83), 0.038), shade),                 # legs
+        (limb(hip, (0.37, 0.86), 0.038), skin),
+        (limb((0.40, 0.56), (0.34, 0.67), 0.062), skin),         # torso
+        (circle(0.31, 0.46, 0.068 + bold), skin),                # head
+        (blade, (222, 230, 240)), (guard, GOLD), (grip, GRIP), (pommel, GOLD),
+        (limb(hand, shoulder, 0.032), skin),                     # the arm that holds on
+    ]
+    tile = rounded_rect(0.5, 0.5, 0.47, 0.47, 0.17)
+    shapes = [(tile, (52, 64, 80)), (lambda x, y: max(tile(x, y), 0.88 - y), (112, 190, 120))]
+    for distance, rgb in parts:
+        shapes += [(grown(distance, max(0.02, 0.6 / size)), (34, 26, 24)), (distance, rgb)]
+        if distance is blade:
+            shapes.append((bevel, (168, 182, 202)))
+    return shapes
+
+
+def icons():
+    for size in (16, 24, 32, 48, 64, 128, 256, 512):
+        pixels = blank(size, size)
+        for distance, rgb in icon_shapes(size):
+            fill_distance(pixels, size, size, lambda x, y: size * distance(x / size, y / size), rgb)
+        folder = os.path.join(ICONS, "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        write_png("hiltfall.png", size, size, pixels, folder)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     panel("panel.png", 480, 600, 40)
@@ -354,6 +437,7 @@ def main():
     sword()
     glow()
     weapons()
+    icons()
 
 
 if __name__ == "__main__":

@@ -22,3 +22,4 @@ for preset in release dev; do
 done
 
 BUILD=build/release scripts/check-screenshot.sh
+BUILD=build/release scripts/check-package.sh

@@ -34,8 +34,8 @@ public:
 
     // Defaults to DefaultRoot(). Forgets every loaded asset.
     void SetRoot(std::filesystem::path root);
-    // The content installed beside the executable (<prefix>/share/hiltfall/content for
-    // <prefix>/bin/hiltfall), else the source tree's content folder (a build tree).
+    // The content installed beside the executable (<prefix>/share/games/hiltfall/content for
+    // <prefix>/games/hiltfall), else the source tree's content folder (a build tree).
     static std::filesystem::path DefaultRoot();
     const std::filesystem::path& Root() const { return _root; }
     World& GetWorld() const { return _world; }

@@ -1,39 +1,38 @@
 #include "engine/render/ConvexHull.h"
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include <algorithm>
-#include <set>
-#include <utility>
 
 namespace hf {
 
 namespace {
 
-struct IndexedFace {
-    std::array<int, 3> v;
-    glm::vec3 normal;
-    float offset;  // plane: dot(normal, p) == offset
-};
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-IndexedFace MakeFace(const std::vector<glm::vec3>& p, int a, int b, int c, const glm::vec3& inside) {
-    glm::vec3 normal = glm::normalize(glm::cross(p[b] - p[a], p[c] - p[a]));
-    if (glm::dot(normal, inside - p[a]) > 0) {
-        std::swap(b, c);
-        normal = -normal;
-    }
-    return {{a, b, c}, normal, glm::dot(normal, p[a])};
-}
-
-int Farthest(const std::vector<glm::vec3>& p, auto&& distance) {
-    int best = -1;
-    float bestDistance = 0;
-    for (int i = 0; i < static_cast<int>(p.size()); ++i) {
-        float d = distance(p[i]);
-        if (d > bestDistance) {
-            bestDistance = d;
-            best = i;
+// Bullet gives planar polygons; a fan from each polygon's first corner triangulates it.
+std::vector<ConvexHull::Face> Triangulate(const btConvexHullComputer& hull) {
+    std::vector<ConvexHull::Face> faces;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        const glm::vec3 apex = ToGlm(hull.vertices[first->getSourceVertex()]);
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != first->getSourceVertex();
+             edge = edge->getNextEdgeOfFace()) {
+            faces.push_back({{apex, ToGlm(hull.vertices[edge->getSourceVertex()]),
+                              ToGlm(hull.vertices[edge->getTargetVertex()])}});
         }
     }
-    return best;
+    return faces;
+}
+
+// Six times the enclosed volume: each face spans a signed tetrahedron with the apex.
+float SixTimesVolume(const std::vector<ConvexHull::Face>& faces, const glm::vec3& apex) {
+    float volume = 0;
+    for (const auto& face : faces) {
+        const auto& [a, b, c] = face.corners;
+        volume += glm::dot(a - apex, glm::cross(b - apex, c - apex));
+    }
+    return volume;
 }
 
 } // namespace
@@ -49,46 +48,16 @@ std::vector<ConvexHull::Face> ConvexHull::Build(const std::vector<glm::vec3>& po
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    const float epsilon = std::max(glm::length(high - low), 1e-6f) * 1e-5f;
-    const auto& p = points;
+    const float size = glm::length(high - low);
+    if (size <= 0) return {};
 
-    int a = 0;
-    int b = Farthest(p, [&](const glm::vec3& q) { return glm::length(q - p[a]); });
-    if (b < 0 || glm::length(p[b] - p[a]) <= epsilon) return {};
-    int c = Farthest(p, [&](const glm::vec3& q) { return glm::length(glm::cross(q - p[a], p[b] - p[a])); });
-    if (c < 0) return {};
-    glm::vec3 planeNormal = glm::cross(p[b] - p[a], p[c] - p[a]);
-    if (glm::length(planeNormal) <= epsilon * glm::length(p[b] - p[a])) return {};
-    planeNormal = glm::normalize(planeNormal);
-    int d = Farthest(p, [&](const glm::vec3& q) { return std::abs(glm::dot(q - p[a], planeNormal)); });
-    if (d < 0 || std::abs(glm::dot(p[d] - p[a], planeNormal)) <= epsilon) return {};
-
-    glm::vec3 inside = (p[a] + p[b] + p[c] + p[d]) * 0.25f;
-    std::vector<IndexedFace> faces = {MakeFace(p, a, b, c, inside), MakeFace(p, a, b, d, inside),
-                                      MakeFace(p, a, c, d, inside), MakeFace(p, b, c, d, inside)};
-
-    for (int i = 0; i < static_cast<int>(p.size()); ++i) {
-        std::vector<IndexedFace> kept;
-        std::set<std::pair<int, int>> visibleEdges;
-        for (const auto& face : faces) {
-            if (glm::dot(face.normal, p[i]) - face.offset > epsilon) {
-                for (int e = 0; e < 3; ++e) visibleEdges.insert({face.v[e], face.v[(e + 1) % 3]});
-            } else {
-                kept.push_back(face);
-            }
-        }
-        if (visibleEdges.empty()) continue;
-        // The horizon is every visible edge whose reverse belongs to a face that stays.
-        for (const auto& [from, to] : visibleEdges) {
-            if (!visibleEdges.count({to, from})) kept.push_back(MakeFace(p, from, to, i, inside));
-        }
-        faces = std::move(kept);
-    }
-
-    std::vector<Face> result;
-    result.reserve(faces.size());
-    for (const auto& face : faces) result.push_back({{p[face.v[0]], p[face.v[1]], p[face.v[2]]}});
-    return result;
+    btConvexHullComputer hull;
+    hull.compute(&points[0].x, sizeof(glm::vec3), static_cast<int>(points.size()), 0, 0);
+    auto faces = Triangulate(hull);
+    // A flat set comes back as a two-sided polygon: no volume, nothing to draw.
+    const float flatness = 1e-5f;
+    if (faces.size() < 4 || SixTimesVolume(faces, low) <= flatness * size * size * size) return {};
+    return faces;
 }
 
 } // namespace hf

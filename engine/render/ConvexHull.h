@@ -1,5 +1,5 @@
 #pragma once
-// Incremental 3D convex hull for collider-sized point sets (tens of points).
+// Convex hull of a collider's points (tens of points), as triangles for drawing.
 // Faces wind counter-clockwise seen from outside.
 #include <glm/glm.hpp>
 

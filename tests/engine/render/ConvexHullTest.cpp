@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 namespace hf {
 namespace {
 
@@ -14,7 +17,30 @@ std::vector<glm::vec3> CubeCorners(float half) {
     return corners;
 }
 
+// Every edge is walked once each way: the triangles close the surface with no hole or overlap.
+void ExpectClosed(const std::vector<ConvexHull::Face>& faces) {
+    auto key = [](const glm::vec3& v) { return std::tuple(v.x, v.y, v.z); };
+    std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+    for (const auto& face : faces) {
+        for (int e = 0; e < 3; ++e) ++edges[{key(face.corners[e]), key(face.corners[(e + 1) % 3])}];
+    }
+    for (const auto& [edge, count] : edges) {
+        EXPECT_EQ(count, 1) << "an edge walked twice the same way";
+        auto reverse = edges.find({edge.second, edge.first});
+        EXPECT_TRUE(reverse != edges.end() && reverse->second == 1) << "an open edge";
+    }
+}
+
+float Volume(const std::vector<ConvexHull::Face>& faces) {
+    float sixTimes = 0;
+    for (const auto& face : faces) {
+        sixTimes += glm::dot(face.corners[0], glm::cross(face.corners[1], face.corners[2]));
+    }
+    return sixTimes / 6;
+}
+
 void ExpectClosedAndOutward(const std::vector<ConvexHull::Face>& faces, const std::vector<glm::vec3>& points) {
+    ExpectClosed(faces);
     glm::vec3 centre(0.0f);
     for (const auto& p : points) centre += p;
     centre /= static_cast<float>(points.size());
@@ -34,6 +60,17 @@ TEST(ConvexHullTest, InteriorAndDuplicatePointsDoNotChangeTheHull) {
     auto faces = ConvexHull::Build(points);
     EXPECT_EQ(faces.size(), 12u);
     ExpectClosedAndOutward(faces, points);
+    EXPECT_NEAR(Volume(faces), 8.0f, 1e-4f);
+}
+
+TEST(ConvexHullTest, ThinBladeKeepsItsShape) {
+    // A blade a millimetre thick, far from the origin, as weapon models place them.
+    std::vector<glm::vec3> points = {{2.0f, 5.0f, -0.0005f}, {2.04f, 5.0f, -0.0005f}, {2.02f, 5.9f, -0.0005f},
+                                     {2.0f, 5.0f, 0.0005f},  {2.04f, 5.0f, 0.0005f},  {2.02f, 5.9f, 0.0005f}};
+    auto faces = ConvexHull::Build(points);
+    EXPECT_EQ(faces.size(), 8u) << "two triangles and three side quads";
+    ExpectClosedAndOutward(faces, points);
+    EXPECT_NEAR(Volume(faces), 0.5f * 0.04f * 0.9f * 0.001f, 1e-6f);
 }
 
 TEST(ConvexHullTest, RoundPointCloudGivesAClosedHull) {
