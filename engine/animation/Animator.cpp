@@ -11,7 +11,10 @@
 namespace hf {
 
 void Animator::DescribeFields(Binder<Animator>& binder) {
-    binder.Field("controller", &Animator::controller).Field("clip", &Animator::clip).Field("speed", &Animator::speed);
+    binder.Field("controller", &Animator::controller)
+        .Field("clip", &Animator::clip)
+        .Field("speed", &Animator::speed)
+        .Field("animatePhysics", &Animator::animatePhysics);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -32,10 +35,19 @@ std::string Animator::CurrentStateName() const {
 }
 
 void Animator::Update() {
+    if (!animatePhysics) Play(GetTime().deltaTime);
+}
+
+// Inside a fixed step the frame's delta is that step.
+void Animator::FixedUpdate() {
+    if (animatePhysics) Play(GetTime().deltaTime);
+}
+
+void Animator::Play(float seconds) {
     FollowController();
     if (!_playing) return;
     TakeTrigger();
-    Advance(GetTime().deltaTime * speed);
+    Advance(seconds * speed);
     Apply();
 }
 

@@ -3,6 +3,9 @@
 // transition from the current state (or from any state) takes them; a trigger that no
 // transition names is ignored with one warning. A disabled animator holds its pose.
 // Without a controller, a lone `clip` plays as the only state (a saw spinning, a key bobbing).
+// An animator that moves bodies the physics pushes with (a kinematic platform, a spike)
+// sets animatePhysics: it then advances with every physics step instead of every frame,
+// so each step sees the body move by exactly one step of its clip.
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +27,7 @@ public:
     std::shared_ptr<AnimatorController> controller;
     std::shared_ptr<AnimationClip> clip;  // used when there is no controller
     float speed = 1;  // playback rate of every state, on top of the state's own
+    bool animatePhysics = false;
 
     void SetTrigger(const std::string& trigger);
     void ResetTrigger(const std::string& trigger);
@@ -34,6 +38,7 @@ public:
     float StateSeconds() const { return _stateSeconds; }
 
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     struct Binding {
@@ -44,6 +49,7 @@ private:
         Vec3 startScale;
     };
 
+    void Play(float seconds);
     void FollowController();
     void Enter(int state);
     bool TakeTrigger();

@@ -143,7 +143,7 @@ void SceneDrawCollector::AddLabel(const UiDrawItem& item, DrawList& list) {
     // Font sizes are in canvas units; the rectangle's height on screen gives the scale.
     const float pixelsPerUnit = box.size.y / item.rect.size.y;
     const Alignment alignment = AlignmentOf(label.alignment);
-    TextRun& run = list.AddText(label.text, label.font->Path(), label.fontSize * pixelsPerUnit, box.min, box.size,
+    TextRun& run = list.AddText(label.text, label.font->Path(), label.DrawnFontSize() * pixelsPerUnit, box.min, box.size,
                                 ToVec4(item.color), alignment.horizontal);
     run.verticalAlign = alignment.vertical;
 }

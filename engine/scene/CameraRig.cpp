@@ -21,17 +21,24 @@ float CameraRig::Blend(float smoothing, float seconds) {
 }
 
 void CameraRig::LateUpdate() {
-    Transform& transform = GetTransform();
     const float seconds = GetTime().deltaTime;
+    Approach(Blend(followSmoothing, seconds), Blend(lookSmoothing, seconds));
+}
+
+void CameraRig::Snap() { Approach(1, 1); }
+
+// Closes these shares of the gaps to the follow goal and the look rotation.
+void CameraRig::Approach(float followBlend, float lookBlend) {
+    Transform& transform = GetTransform();
     if (Object* target = follow.Get()) {
         const Vec3 goal = target->GetTransform().Position() + offset;
-        transform.SetPosition(glm::mix(transform.Position(), goal, Blend(followSmoothing, seconds)));
+        transform.SetPosition(glm::mix(transform.Position(), goal, followBlend));
     }
     if (Object* target = lookAt.Get()) {
         const Vec3 toTarget = target->GetTransform().Position() - transform.Position();
         if (glm::length(toTarget) < 1e-5f) return;
         const Quat goal = glm::quatLookAtLH(glm::normalize(toTarget), Vec3(0, 1, 0));
-        transform.SetRotation(math::Nlerp(transform.Rotation(), goal, Blend(lookSmoothing, seconds)));
+        transform.SetRotation(math::Nlerp(transform.Rotation(), goal, lookBlend));
     }
 }
 

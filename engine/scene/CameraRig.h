@@ -19,9 +19,14 @@ public:
     float lookSmoothing = 5;
 
     void LateUpdate() override;
+    // Straight to where the targets put it, without smoothing: for a new follow target
+    // that stands somewhere else (a new hero at the start of a level), which the
+    // smoothing would otherwise swing over to.
+    void Snap();
 
 private:
     static float Blend(float smoothing, float seconds);
+    void Approach(float followBlend, float lookBlend);
 };
 
 } // namespace hf

@@ -1,6 +1,7 @@
 #pragma once
 // Plain UTF-8 text in its rectangle: lines split at '\n' (no wrapping), placed by
-// the alignment with the font's metrics. Without a font it lays out nothing.
+// the alignment with the font's metrics. Without a font it lays out nothing. A label that
+// shrinks to fit draws a line too wide for its rectangle smaller, until it fits.
 // Labels do not take the pointer unless raycastTarget is set.
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ public:
     std::shared_ptr<Font> font;
     float fontSize = 36;
     TextAlignment alignment = TextAlignment::TopLeft;
+    bool shrinkToFit = false;
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
@@ -34,6 +36,13 @@ public:
         float width;
     };
     std::vector<Line> LayoutLines() const;
+    // The size the text is drawn at: fontSize, or less where it shrinks to fit.
+    float DrawnFontSize() const;
+    // The widest line at fontSize; 0 without a font.
+    float TextWidth() const;
+
+private:
+    std::vector<std::u32string> Lines() const;
 };
 
 } // namespace hf

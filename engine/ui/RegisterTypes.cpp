@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickBase.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@ void RegisterUiTypes() {
     Assets::RegisterLoader<Sprite>(&Sprite::LoadAsset);
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<HorizontalLayout>("HorizontalLayout");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<JoystickBase>("JoystickBase");
     ComponentRegistry::Register<Label>("Label");

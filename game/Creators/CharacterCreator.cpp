@@ -41,6 +41,9 @@ void CharacterCreator::CreatePlayer() {
         Object& target = _currentPlayer->CameraFollowTarget();
         camera->follow = &target;
         camera->lookAt = &target;
+        // A restart puts the new hero back at the start, maybe far from where the old
+        // one fell: the view starts there, as on any other level start, not swung over.
+        camera->Snap();
     }
 }
 

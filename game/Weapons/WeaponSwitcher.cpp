@@ -81,7 +81,7 @@ void WeaponSwitcher::SwitchToWeaponFromBooster(int weaponId) {
 void WeaponSwitcher::ShowModel(int weaponId) {
     for (const Ref<Object>& model : weapons)
         if (model) model->SetActive(false);
-    swordController->Rb().SetCenterOfMass(weaponId == DoubleBladeWeapon ? Vec3(-1, 0, 0) : defaultCom);
+    swordController->Rb().SetCenterOfMass(weaponId == DoubleBladeWeapon ? DoubleBladeCom : defaultCom);
     if (const Ref<Object>& shown = weapons[static_cast<std::size_t>(weaponId)]) shown->SetActive(true);
 }
 

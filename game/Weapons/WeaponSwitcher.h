@@ -23,7 +23,10 @@ class WeaponSwitcher : public Component {
 public:
     static void DescribeFields(Binder<WeaponSwitcher>& binder);
     static WeaponSwitcher* Instance() { return _instance.Get(); }
-    static constexpr int DoubleBladeWeapon = 5;  // balanced about its middle, not its hilt
+    static constexpr int DoubleBladeWeapon = 5;
+    // Where the double blade balances: its middle, a metre up the blade from the hand
+    // (every weapon's blade runs up the sword's y axis from the hand).
+    static constexpr Vec3 DoubleBladeCom{0, 1, 0};
 
     Ref<Rigidbody> rb;
     std::vector<Ref<Object>> weapons;

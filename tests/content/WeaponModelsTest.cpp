@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Weapons/WeaponSwitcher.h"
 #include "support/BootSceneFixture.h"
 #include "support/ShippedContent.h"
 #include "engine/physics/Collider.h"
@@ -121,6 +122,48 @@ TEST_F(WeaponGripTest, TheHeroesHandHoldsEveryModelByItsGrip) {
         EXPECT_LE(glm::length(Vec2(onGrip.x, onGrip.z)), cylinder.size.x) << weapon << ": around the grip";
     }
 }
+
+// Whether it was the saved choice when the level was built or was chosen in the shop while
+// the hero stood in the lobby, every weapon comes to rest held as the default sword is:
+// upright in the raised hand, the blade running on from the grip.
+class WeaponRestTest : public BootSceneFixture, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        const std::vector<std::string> weapons = hf::test::ShippedWeaponTypes();
+        number = static_cast<int>(std::find(weapons.begin(), weapons.end(), GetParam()) - weapons.begin());
+        prefs->SetString(Key, "{\"selectedWeapon\":" + std::to_string(number) + "}");
+        BootSceneFixture::SetUp();
+    }
+
+    // How far the line from the hero's hand to the middle of what the shown weapon hits
+    // with leans from straight up, after the weapon has had time to settle.
+    float LeanAtRest() {
+        RunReal(2.0f);
+        const HingeJoint& grip = *Hero().weaponJoint;
+        const Vec3 hand = Vec3(grip.GetTransform().LocalToWorld() * Vec4(grip.anchor, 1));
+        std::vector<Collider*> colliders;
+        Sword().GetObject().GetComponentsInChildren(colliders);
+        hf::test::Bounds blade;
+        for (const Collider* collider : colliders)
+            if (!collider->isTrigger) blade.Add(hf::test::BoundsOf(*collider));
+        const Vec3 up = glm::normalize((blade.min + blade.max) * 0.5f - hand);
+        return glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f)));
+    }
+
+    int number = 0;
+};
+
+TEST_P(WeaponRestTest, RestsUprightInTheHandLikeTheDefaultSword) {
+    ASSERT_EQ(WeaponSwitcher::Instance()->currentlySelectedWeapon, number);
+    EXPECT_LT(LeanAtRest(), 15.0f) << "as the level was built";
+    WeaponSwitcher::Instance()->SwitchWeapon(0, true);
+    LeanAtRest();
+    WeaponSwitcher::Instance()->SwitchWeapon(number, true);
+    EXPECT_LT(LeanAtRest(), 15.0f) << "chosen in the shop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WeaponRestTest, ::testing::ValuesIn(hf::test::ShippedWeaponTypes()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace hf::game::test

@@ -111,5 +111,20 @@ TEST(CameraRigTest, ZeroSmoothingSnapsAndAGoneTargetLeavesTheRigInPlace) {
     ExpectNear(rig.GetTransform().Position(), {1, 1, -9}, 1e-5f);
 }
 
+TEST(CameraRigTest, SnapGoesStraightToItsPlaceAndLooksAtTheTargetLevel) {
+    World world;
+    Object& target = world.CreateObject("Hero");
+    target.GetTransform().SetPosition({5, 1, 0});
+    CameraRig& rig = world.CreateObject("Rig").AddComponent<CameraRig>();
+    rig.GetTransform().SetPositionAndRotation({-20, 9, -4}, math::FromEuler(Vec3(30, -40, 25)));
+    rig.follow = &target;
+    rig.lookAt = &target;
+    rig.offset = {0, 2, -10};
+    rig.Snap();
+    ExpectNear(rig.GetTransform().Position(), {5, 3, -10}, 1e-4f);
+    EXPECT_GT(glm::dot(rig.GetTransform().Forward(), glm::normalize(Vec3(0, -2, 10))), 0.9999f);
+    EXPECT_NEAR(rig.GetTransform().Right().y, 0, 1e-4f);
+}
+
 } // namespace
 } // namespace hf::test

@@ -6,6 +6,8 @@
 #include "engine/assets/ContentError.h"
 #include "engine/core/World.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -84,6 +86,55 @@ TEST(UiAssets, TheSystemCjkFontMeasuresTextAndLabelsAlignIt) {
 
     label.font = nullptr;
     EXPECT_TRUE(label.LayoutLines().empty());
+}
+
+TEST(UiAssets, ALabelThatShrinksToFitDrawsALongLineSmallerAndAShortOneAsItIs) {
+    World world;
+    Object& object = world.CreateObject("label");
+    object.AddComponent<RectTransform>().sizeDelta = {174, 100};
+    Label& label = object.AddComponent<Label>();
+    label.font = world.GetSystem<Assets>().Load<Font>(CjkFont);
+    label.fontSize = 64;
+    label.alignment = TextAlignment::Right;
+    label.text = "2147483647";
+    ASSERT_GT(label.LayoutLines()[0].width, 174) << "ten digits overflow the box at full size";
+    label.shrinkToFit = true;
+    EXPECT_LT(label.DrawnFontSize(), 64);
+    const Label::Line line = label.LayoutLines()[0];
+    EXPECT_NEAR(line.width, 174, 0.5f);
+    EXPECT_GE(line.origin.x, -87 - 0.5f) << "it starts inside the box";
+    label.text = "42";
+    EXPECT_EQ(label.DrawnFontSize(), 64);
+}
+
+TEST(UiAssets, AHorizontalLayoutCentresItsRowAndMakesLabelsAsWideAsTheirText) {
+    World world;
+    Object& row = world.CreateObject("row");
+    row.AddComponent<RectTransform>().sizeDelta = {820, 160};
+    HorizontalLayout& layout = row.AddComponent<HorizontalLayout>();
+    layout.spacing = 24;
+    RectTransform& coin = world.CreateObject("coin", &row).AddComponent<RectTransform>();
+    coin.sizeDelta = {120, 120};
+    Object& hidden = world.CreateObject("hidden", &row);
+    RectTransform& skipped = hidden.AddComponent<RectTransform>();
+    skipped.sizeDelta = {500, 10};
+    hidden.SetActive(false);
+    Object& textObject = world.CreateObject("total", &row);
+    RectTransform& total = textObject.AddComponent<RectTransform>();
+    total.sizeDelta = {380, 150};
+    Label& label = textObject.AddComponent<Label>();
+    label.font = world.GetSystem<Assets>().Load<Font>(CjkFont);
+    label.fontSize = 110;
+    for (const char* text : {"+ 0", "+ 30", "+ 12500"}) {
+        label.text = text;
+        world.Frame(0.02f);
+        EXPECT_FLOAT_EQ(total.sizeDelta.x, label.TextWidth()) << text;
+        const float left = coin.anchoredPosition.x - 60;
+        const float right = total.anchoredPosition.x + total.sizeDelta.x / 2;
+        EXPECT_NEAR(left + right, 0, 1e-3f) << text << ": the row is off centre";
+        EXPECT_NEAR(total.anchoredPosition.x - total.sizeDelta.x / 2 - (coin.anchoredPosition.x + 60), 24, 1e-3f) << text;
+    }
+    EXPECT_EQ(skipped.anchoredPosition.x, 0) << "an inactive child takes no place";
 }
 
 TEST(UiAssets, Utf8DecodingReplacesMalformedSequences) {

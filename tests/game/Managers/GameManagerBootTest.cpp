@@ -59,6 +59,23 @@ TEST_F(GameManagerBootTest, TheFirstLevelBringsASecondHeroAndTheFirstLeavesAtThe
     EXPECT_EQ(counter.Heroes(), 1);
 }
 
+// However far the camera had followed the hero before he died, Try again shows the new
+// hero from the first frame, the horizon level, as the start of any level does.
+TEST_F(GameManagerBootTest, ARestartPlacesTheCameraAtTheNewHeroAtOnce) {
+    world->Instantiate(*world->GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
+    world->Frame(0.02f);
+    CameraRig& rig = *CharacterCreator::Instance()->camera;
+    for (const auto restart : {&GameEvents::RestartSameLevel, &GameEvents::RefreshLevel}) {
+        rig.GetTransform().SetPositionAndRotation({14, -6, -9}, math::FromEuler(Vec3(-35, 50, 20)));
+        restart->Raise();
+        world->Frame(0.02f);
+        const Vec3 target = CharacterCreator::Current()->CameraFollowTarget().GetTransform().Position();
+        EXPECT_LT(glm::length(rig.GetTransform().Position() - (target + rig.offset)), 0.05f);
+        EXPECT_GT(glm::dot(rig.GetTransform().Forward(), glm::normalize(-rig.offset)), 0.999f);
+        EXPECT_NEAR(rig.GetTransform().Right().y, 0, 1e-3f) << "the horizon tilts";
+    }
+}
+
 TEST_F(GameManagerBootTest, TheShippedLevelsHoldAWeaponBooster) {
     auto levels = world->GetSystem<Assets>().Load<LevelConfigs>("configs/LevelConfigs.json");
     ASSERT_FALSE(levels->levels.empty());

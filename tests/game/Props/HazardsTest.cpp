@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "support/PropsFixture.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace hf::game::test {
 namespace {
@@ -77,6 +81,42 @@ TEST_F(HazardsTest, SpikesWaitInGameTimeThenCycleInRealTimeSpikesInFirst) {
         EXPECT_NEAR(steps[i].at, expected[i].second, 0.03f) << steps[i].what;
     }
 }
+
+// The shipped spikes rising under a standing hero, at the frame rates of common screens:
+// the blades lift him and throw him as fast as they move, no faster, whatever the frame
+// rate, and they hurt him as they strike.
+class SpikesPushTest : public PropsFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(SpikesPushTest, RisingBladesThrowAStandingHeroNoFasterThanTheyMove) {
+    Assets& assets = world->GetSystem<Assets>();
+    const float rise = 0.45f;
+    const float speed = rise / assets.Load<AnimationClip>("clips/props/SpikesOut.json")->length;
+    // Built away from the hero and put under his feet only once the blades are down.
+    Object& spikes = world->Instantiate(*assets.Load<Template>("templates/props/Spikes.json"), nullptr, Vec3(30, 0.2f, 0), Quat(1, 0, 0, 0));
+    const Animator& animator = *spikes.GetComponent<Animator>();
+    while (!(animator.CurrentStateName() == "In" && animator.StateSeconds() > 0.3f)) RunReal(FrameSeconds);
+    const Rigidbody& hips = *Hero().GetObject().FindChild("Hips")->GetComponent<Rigidbody>();
+    const float standing = hips.Position().y;
+    spikes.GetTransform().SetPosition(Vec3(hips.Position().x, 0.2f, 0));
+    const int before = Hero().health;
+
+    const float frame = 1.0f / static_cast<float>(GetParam());
+    float fastest = 0, highest = standing;
+    for (int i = 0; i < static_cast<int>(2.5f / frame); ++i) {
+        world->Frame(frame);
+        fastest = std::max(fastest, hips.Velocity().y);
+        highest = std::max(highest, hips.Position().y);
+    }
+    EXPECT_GT(highest - standing, rise * 0.6f) << "the blades lift him";
+    // The solver takes back some of the blades' step into his feet as speed of its own.
+    const float thrown = speed * 1.4f;
+    EXPECT_LE(fastest, thrown) << "thrown faster than the blades rise";
+    EXPECT_LE(highest - standing, rise + thrown * thrown / 19.62f) << "thrown higher than their speed carries him";
+    EXPECT_EQ(Hero().health, before - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SpikesPushTest, testing::Values(50, 60, 80, 100, 120, 144),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 } // namespace
 } // namespace hf::game::test

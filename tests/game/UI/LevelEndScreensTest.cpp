@@ -5,7 +5,9 @@
 #include "game/Managers/GameManager.h"
 #include "game/Utility/Analytics.h"
 #include "support/ShippedGameFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hf::game::test {
 namespace {
@@ -64,6 +66,52 @@ TEST_F(LevelEndScreensTest, TheWinScreenShowsTheTalliesAndTheDoorPaysTheRewardOn
     GameValues::bossesReward = 0;
     GameEvents::AnalyticsFix.Raise();
     EXPECT_EQ(GameValues::GetCurrency(), 95);  // the refresh cleared the guard
+}
+
+// Left and right ends of an element in screen pixels.
+Vec2 Span(const Object& object) {
+    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[2].x};
+}
+
+TEST_F(LevelEndScreensTest, TheTotalStandsWithItsCoinCentredOnTheCardWhateverItsLength) {
+    for (const int reward : {0, 30, 12345}) {
+        GameEvents::RestartSameLevel.Raise();
+        Frames(1);
+        GameValues::softCurrency = reward;
+        GameEvents::AnalyticsFix.Raise();
+        GameEvents::Win.Raise();
+        Frames(1);
+        const Vec2 card = Span(Find("UI/Screens/WinScreen/Panel"));
+        const Vec2 coin = Span(Find("UI/Screens/WinScreen/Panel/Reward/Coin"));
+        const Object& total = Find("UI/Screens/WinScreen/Panel/Reward/Total");
+        ASSERT_EQ(total.GetComponent<Label>()->text, "+ " + std::to_string(reward));
+        const Vec2 text = Span(total);
+        EXPECT_NEAR((coin.x + text.y) / 2, (card.x + card.y) / 2, 2) << reward << ": off the card's centre";
+        EXPECT_LT(coin.y, text.x) << reward << ": the coin runs into the number";
+    }
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+float Luminance(const Color& color) {
+    const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(color.r) + 0.7152f * channel(color.g) + 0.0722f * channel(color.b);
+}
+float Contrast(const Color& a, const Color& b) {
+    const float light = std::max(Luminance(a), Luminance(b)), dark = std::min(Luminance(a), Luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+TEST_F(LevelEndScreensTest, EveryTextOnTheFailCardReadsAgainstIt) {
+    const Object& card = Find("UI/Screens/FailScreen/Panel");
+    std::vector<Label*> labels;
+    card.GetComponentsInChildren(labels, true);
+    ASSERT_GE(labels.size(), 2u);
+    for (const Label* label : labels) {
+        // Large text (the size of 18 points at the reference screen's density) may read at less.
+        const float needed = label->fontSize >= 56 ? 3.0f : 4.5f;
+        EXPECT_GE(Contrast(label->color, card.GetComponent<Image>()->color), needed) << label->GetObject().Name();
+    }
 }
 
 TEST_F(LevelEndScreensTest, ADeathShowsTheFailScreenASecondLaterAndOnlyThenReportsTheLoss) {

@@ -6,6 +6,7 @@
 #include "support/ShippedGameFixture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hf::game::test {
 namespace {
@@ -90,6 +91,27 @@ TEST_F(SoftCurrencyTest, AChangeWhileTheCounterIsDisabledReachesNeitherLabelNorW
     Seconds(1.1f);
     EXPECT_EQ(GameValues::GetCurrency(), 250);
     EXPECT_EQ(Amount().text, "250");
+}
+
+// However many digits the wallet holds (it takes ten), the amount keeps inside the room
+// between the coin and the end of its pill.
+TEST_F(SoftCurrencyTest, EveryAmountKeepsClearOfTheCoinInsideThePill) {
+    const auto span = [this](const std::string& path) {
+        const auto corners = Find(path).GetComponent<RectTransform>()->WorldCorners();
+        return Vec2(corners[0].x, corners[2].x);
+    };
+    const Vec2 pill = span("UI/HudCanvas/SoftCurrency");
+    const Vec2 coin = span("UI/HudCanvas/SoftCurrency/Coin");
+    const Vec2 room = span("UI/HudCanvas/SoftCurrency/Amount");
+    EXPECT_GT(room.x, coin.y) << "the amount's box starts on the coin";
+    EXPECT_LE(room.y, pill.y);
+    for (const int wallet : {7, 123456, 2147483647}) {
+        GameEvents::AddSoftCurrency.Raise(wallet - GameValues::GetCurrency());
+        Seconds(2.1f);
+        ASSERT_EQ(Amount().text, std::to_string(wallet));
+        const float box = Find("UI/HudCanvas/SoftCurrency/Amount").GetComponent<RectTransform>()->Size().x;
+        EXPECT_LE(Amount().LayoutLines().at(0).width, box + 0.5f) << wallet << " runs out of its box";
+    }
 }
 
 } // namespace

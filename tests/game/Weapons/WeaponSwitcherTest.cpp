@@ -36,8 +36,8 @@ TEST_F(WeaponSwitcherTest, SwitchShowsOneModelSetsTheCentreAndRecords) {
         Vec3 com;
         bool effect;
     };
-    for (const Case& c : {Case{5, true, 5, Vec3(-1, 0, 0), true}, Case{5, true, 5, Vec3(-1, 0, 0), false},
-                          Case{2, false, 2, Vec3(0, 1.4f, 0), false}, Case{9, true, 5, Vec3(-1, 0, 0), true},
+    for (const Case& c : {Case{5, true, 5, Vec3(0, 1, 0), true}, Case{5, true, 5, Vec3(0, 1, 0), false},
+                          Case{2, false, 2, Vec3(0, 1.4f, 0), false}, Case{9, true, 5, Vec3(0, 1, 0), true},
                           Case{-3, false, 0, Vec3(0, 1.4f, 0), false}}) {
         StopEffect();
         Sword().collided = Sword().collidedWithCube = true;
