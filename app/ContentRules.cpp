@@ -197,7 +197,8 @@ void ContentRules::JointsJoinTwoBodies(ContentUnderCheck& content) {
                 const std::string path = content.PathOf(joint->GetObject());
                 const std::string below = path.substr(path.find('/') + 1) + ": " + fault.field + ": " + fault.reason;
                 if (folder == std::string("templates")) inTemplates.insert(below);
-                else if (std::any_of(inTemplates.begin(), inTemplates.end(), [&](const std::string& known) { return below.ends_with(known); }))
+                else if (std::any_of(inTemplates.begin(), inTemplates.end(),
+                                     [&](const std::string& known) { return below == known || below.ends_with("/" + known); }))
                     continue;
                 content.Report(file, path, fault.field, fault.reason);
             }

@@ -2,7 +2,8 @@
 // The rules a playable game needs beyond what each file's own load refuses: the boot
 // scene, the lists it names, the numbers the game computes with, the folders it reads
 // and the joints of every tree. One function a rule; each reports what it finds on the
-// content under check, naming file, object path and field.
+// content under check, naming file, object path and field. All() lists them with the
+// level rules (LevelRules), in the order the check runs them.
 #include <vector>
 
 namespace hf::app {
