@@ -1,7 +1,7 @@
 #include "app/ContentCheck.h"
 
-#include <algorithm>
-#include <sstream>
+#include "app/ContentRules.h"
+#include "app/ContentUnderCheck.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ConfigAsset.h"
@@ -18,46 +18,29 @@ namespace {
 constexpr const char* TemplateFolders[] = {"scenes", "levels", "templates"};
 constexpr const char* ConfigFolder = "configs";
 
-// A refusal holds a line per bad field; a broken file is met again by every file that names it.
-void Note(std::vector<std::string>& problems, const std::string& refusal) {
-    std::istringstream lines(refusal);
-    for (std::string problem; std::getline(lines, problem);)
-        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(problem);
-}
-
 template <class Load>
-void Try(std::vector<std::string>& problems, Load load) {
+void Try(ContentUnderCheck& content, Load load) {
     try {
         load();
     } catch (const ContentError& error) {
-        Note(problems, error.what());
+        content.Note(error.what());
     }
 }
 
 } // namespace
 
-std::vector<std::string> ContentCheck::FilesToCheck(const std::filesystem::path& root, const std::string& folder) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(root / folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(std::filesystem::relative(it->path(), root).generic_string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::vector<std::string> ContentCheck::Problems(World& world) {
     // One database for the whole folder: each sound file is read once however often it
     // is named, and a refused one is not kept, so each that names it reports it again.
     Assets& assets = world.GetSystem<Assets>();
-    const std::filesystem::path root = assets.Root();
-    std::vector<std::string> problems;
+    ContentUnderCheck content(world);
     for (const char* folder : TemplateFolders)
-        for (const std::string& file : FilesToCheck(root, folder)) Try(problems, [&] { assets.Load<Template>(file); });
-    for (const std::string& file : FilesToCheck(root, ConfigFolder)) Try(problems, [&] { assets.Load<ConfigAsset>(file); });
-    const std::filesystem::path settings = root / PhysicsWorld::ProjectSettingsPath;
-    if (std::filesystem::exists(settings)) Try(problems, [&] { PhysicsSettings::Load(settings.string()); });
-    return problems;
+        for (const std::string& file : content.JsonFiles(folder)) Try(content, [&] { assets.Load<Template>(file); });
+    for (const std::string& file : content.JsonFiles(ConfigFolder)) Try(content, [&] { assets.Load<ConfigAsset>(file); });
+    const std::filesystem::path settings = content.Root() / PhysicsWorld::ProjectSettingsPath;
+    if (std::filesystem::exists(settings)) Try(content, [&] { PhysicsSettings::Load(settings.string()); });
+    for (const ContentRule& rule : ContentRules::All()) rule.check(content);
+    return content.Problems();
 }
 
 int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& errors) {

@@ -1,7 +1,8 @@
 #pragma once
 // `hiltfall --check [--content DIR]`: loads every scene, template, level and
-// configuration of a content folder, with all they name, and the physics settings,
-// and reports every refusal (one line each, naming file, object path and field).
+// configuration of a content folder, with all they name, and the physics settings, then
+// runs the rules a playable game needs (ContentRules, LevelRules), and reports every
+// problem (one line each, naming file, object path and field).
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,11 +19,8 @@ public:
     // The exit code: 0 when sound, else 1 after a line per problem on `errors`.
     // An empty folder checks the content the game would play.
     static int Run(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& errors);
-    // Every distinct refusal, in the order found, of the content under the world's root.
+    // Every distinct refusal and broken rule, in the order found, of the content under the world's root.
     static std::vector<std::string> Problems(World& world);
-
-private:
-    static std::vector<std::string> FilesToCheck(const std::filesystem::path& root, const std::string& folder);
 };
 
 } // namespace hf::app

@@ -34,6 +34,8 @@ public:
     void SetCurrentScreen(game::ScreenType screenType) { currentScreen = screenType; }
     game::ScreenType GetCurrentScreen() const { return currentScreen; }
 
+    // The authored screen list (null when none is named).
+    const ScreensData* ListedScreens() const { return screensData.get(); }
     // The created screens in list order.
     const std::vector<Ref<BaseScreen>>& Screens() const { return _screens; }
 

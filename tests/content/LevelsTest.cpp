@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
+#include "app/ContentCheck.h"
 #include "support/LevelRun.h"
 #include "support/ShippedContent.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/RagdollPuppet.h"
-#include "game/Props/Saw.h"
-#include "game/Props/Spikes.h"
 
 namespace hf::test {
 namespace {
@@ -72,14 +70,6 @@ class ShippedLevel : public testing::TestWithParam<int> {};
 TEST_P(ShippedLevel, GroundWallsAndCeilingEncloseEverything) {
     BuiltLevel level(GetParam());
     EXPECT_EQ(level.root.Name(), LevelName(GetParam()));
-    const struct {
-        const char* name;
-        int layer;
-    } frame[] = {{"Ground", 7}, {"WallLeft", 11}, {"WallRight", 11}, {"Ceiling", 12}};
-    for (const auto& part : frame) {
-        ASSERT_NE(level.root.FindChild(part.name), nullptr) << part.name;
-        EXPECT_EQ(level.root.FindChild(part.name)->Layer(), part.layer) << part.name;
-    }
     const Bounds ground = level.StaticBounds("Ground"), ceiling = level.StaticBounds("Ceiling");
     const Bounds left = level.StaticBounds("WallLeft"), right = level.StaticBounds("WallRight");
     // No gap to slip out of: the walls meet the ground and the ceiling, the ceiling spans them.
@@ -105,33 +95,14 @@ TEST_P(ShippedLevel, GroundWallsAndCeilingEncloseEverything) {
     }
 }
 
-// Every level has both groups (empty when it has no platform or hazard). Platforms are
-// layer 14, what the hero lands and stands on. A hazard is either a fixed instant-kill
-// block (layer 10, whose touch deals 50 to an enemy's limb) or a saw or spikes, which hurt
-// through their own components and bodies on the props layer 15.
-TEST_P(ShippedLevel, PlatformsAndHazardsSitOnTheirLayers) {
-    BuiltLevel level(GetParam());
-    Object* platforms = level.root.FindChild("Platforms");
-    Object* hazards = level.root.FindChild("Hazards");
-    ASSERT_NE(platforms, nullptr);
-    ASSERT_NE(hazards, nullptr);
-    for (const auto& platform : platforms->Children()) EXPECT_EQ(platform->Layer(), 14) << platform->Name();
-    for (const auto& hazard : hazards->Children()) {
-        SCOPED_TRACE(hazard->Name());
-        std::vector<game::Saw*> saws;
-        std::vector<game::Spikes*> spikes;
-        hazard->GetComponentsInChildren(saws);
-        hazard->GetComponentsInChildren(spikes);
-        std::vector<Rigidbody*> bodies;
-        hazard->GetComponentsInChildren(bodies);
-        if (saws.empty() && spikes.empty()) {
-            EXPECT_EQ(hazard->Layer(), 10);
-            EXPECT_TRUE(bodies.empty()) << "an instant-kill block stays where it is";
-        } else {
-            ASSERT_EQ(bodies.size(), 1u);
-            EXPECT_EQ(bodies.front()->GetObject().Layer(), 15);
-        }
-    }
+// The rules the content check holds every level to (enemies listed, key and finish wired,
+// frame, platforms and hazards on their layers, a replay): the same check a designer runs.
+TEST_P(ShippedLevel, KeepsTheContentCheckLevelRules) {
+    World world;
+    world.GetSystem<Assets>().SetRoot(ShippedContentRoot());
+    const std::string file = "levels/" + LevelName(GetParam()) + ".json";
+    for (const std::string& problem : app::ContentCheck::Problems(world))
+        if (problem.starts_with(file)) ADD_FAILURE() << problem;
 }
 
 TEST_P(ShippedLevel, EnemiesStandOnGroundOrPlatformsWithoutOverlaps) {

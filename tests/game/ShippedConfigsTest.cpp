@@ -4,8 +4,6 @@
 
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
-#include "game/Configs/Weapons/WeaponDataConfig.h"
-#include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
@@ -32,18 +30,6 @@ TEST(ShippedConfigs, LevelListHoldsEveryLevelTemplateOnceNumberedInOrder) {
         }
     }
     EXPECT_EQ(assets.Load<LevelConfigs>("configs/LevelConfigs.json"), list);
-}
-
-TEST(ShippedConfigs, WeaponListHasOneWeaponPerTypeWithIdsOfTheModelIndexRule) {
-    World world;
-    const auto weapons = world.GetSystem<Assets>().Load<WeaponDataConfigs>("configs/WeaponDataConfigs.json");
-    ASSERT_TRUE(weapons);
-    ASSERT_EQ(weapons->weaponConfigs.size(), 6u);
-    for (int n = 0; n < 6; ++n) {
-        const auto config = weapons->GetWeaponDataConfig(static_cast<WeaponType>(n));
-        ASSERT_TRUE(config) << "weapon type " << n;
-        EXPECT_EQ(config->id, "00" + std::to_string(n + 1));
-    }
 }
 
 } // namespace
