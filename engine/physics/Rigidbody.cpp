@@ -145,13 +145,13 @@ Vec3 Rigidbody::VelocityAtPoint(const Vec3& worldPoint) const {
 void Rigidbody::AddForce(const Vec3& force) {
     if (!_data || _kinematic) return;
     _data->body->applyCentralForce(physics::ToBt(force));
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
     if (!_data || _kinematic) return;
     _data->body->applyForce(physics::ToBt(force), physics::ToBt(worldPoint) - _data->body->getCenterOfMassPosition());
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddImpulse(const Vec3& impulse) {
@@ -163,7 +163,7 @@ void Rigidbody::AddImpulse(const Vec3& impulse) {
 void Rigidbody::AddTorque(const Vec3& torque) {
     if (!_data || _kinematic) return;
     _data->body->applyTorque(physics::ToBt(torque));
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier) {
@@ -207,6 +207,12 @@ Quat Rigidbody::Rotation() const {
 }
 
 bool Rigidbody::IsSleeping() const { return _data && _data->body->getActivationState() == ISLAND_SLEEPING; }
+
+// A push wakes a sleeping body; it does not hold an awake one up from sleeping, or a
+// ragdoll pinned at rest (pins pull at every step) would never sleep. Motion decides.
+void Rigidbody::WakeIfSleeping() {
+    if (!_data->body->isActive()) _data->body->activate(true);
+}
 
 void Rigidbody::WakeUp() {
     if (_data) _data->body->activate(true);

@@ -94,6 +94,7 @@ public:
     void OnDisable() override;
 
 private:
+    void WakeIfSleeping();
     friend class physics::PhysicsScene;
     physics::BodyData* Data() const { return _data.get(); }
 

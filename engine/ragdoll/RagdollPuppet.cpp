@@ -127,6 +127,10 @@ void RagdollPuppet::Drive(std::size_t index, float rate, float torque) {
 }
 
 void RagdollPuppet::Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const {
+    // A limb at rest stays where it settled: a pin that cannot close its last gap (a
+    // ragdoll sagging with a limb cut off) would wake it at every step. What moves its
+    // targets on wakes it through its drives.
+    if (limb.IsSleeping()) return;
     const Vec3 wanted = target.GetTransform().TransformPoint(offset);
     const Vec3 error = wanted - limb.GetTransform().Position();
     const float weight = std::min(pinWeight, 1.0f);

@@ -61,6 +61,9 @@ struct JointData {
     btTransform frameOwn = btTransform::getIdentity();
     btTransform frameConnected = btTransform::getIdentity();
     BulletArena::Ptr<btTypedConstraint> constraint;
+    // The drive's target when it was last aimed: a sleeping body wakes when its target
+    // has since moved on.
+    Quat aimedTarget{1, 0, 0, 0};
 
     // Places both frames at the joint's anchor with the given basis (object space),
     // the connected one where the current relative pose puts it.

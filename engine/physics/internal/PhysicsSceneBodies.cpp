@@ -106,6 +106,7 @@ void PhysicsScene::ReaddBody(Rigidbody& body) {
         body.ApplyMassProperties();
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);
+        if (_solverSettings.restingBodiesSleep) rigid.setSleepingThresholds(SleepingSpeed, SleepingTurnRate);
     }
     _dynamics->addRigidBody(&rigid, -1, -1);
     if (!body.IsKinematic()) rigid.setGravity(body.UseGravity() ? ToBt(_settings.gravity) : btVector3(0, 0, 0));
@@ -159,10 +160,17 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Vec3& position, const Qua
 void PhysicsScene::TurnBody(Rigidbody& body, const Quat& rotation) {
     BodyData* data = body.Data();
     if (!data) return;
+    // A sleeping body already there stays asleep (a stand-up keeps turning the hips for
+    // 10 s); asking it to turn does not keep an awake body from sleeping either.
+    constexpr btScalar SleepingTurn = 1e-3f;  // radians
+    const btQuaternion target = ToBt(rotation);
+    if (!data->body->isActive()) {
+        if (data->body->getWorldTransform().getRotation().angleShortestPath(target) <= SleepingTurn) return;
+        data->body->activate(true);
+    }
     if (!data->turnPending) _turning.push_back(&body);
     data->turnPending = true;
-    data->turnTarget = ToBt(rotation);
-    data->body->activate(true);
+    data->turnTarget = target;
 }
 
 // A teleported rotation would shift every joint anchor on the body at once and leave

@@ -9,19 +9,17 @@
 
 namespace hf::physics {
 
-namespace {
-
-void SetErrorCorrection(btTypedConstraint& constraint, int solverIterations) {
+void PhysicsScene::SetErrorCorrection(Joint& joint) const {
+    btTypedConstraint& constraint = *joint.Data()->constraint;
+    const float erp = _solverSettings.jointErrorReduction;
     if (constraint.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
-        constraint.setParam(BT_CONSTRAINT_ERP, SolverSettings::JointErrorReduction, -1);
-        constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, -1);
+        constraint.setParam(BT_CONSTRAINT_ERP, erp, -1);
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, erp, -1);
     } else {
-        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, axis);
+        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
     }
-    if (solverIterations > 0) constraint.setOverrideNumSolverIterations(solverIterations);
+    if (joint.solverIterations > 0) constraint.setOverrideNumSolverIterations(joint.solverIterations);
 }
-
-} // namespace
 
 void PhysicsScene::AddJoint(Joint& joint) {
     if (std::find(_joints.begin(), _joints.end(), &joint) != _joints.end()) return;
@@ -53,9 +51,8 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     data->btConnected = connected ? connected->Data()->body.get() : &btTypedConstraint::getFixedBody();
     joint.ConfigureConstraint(*data);
     if (!data->constraint) return false;
-    SetErrorCorrection(*data->constraint, joint.solverIterations);
     if (std::isfinite(joint.breakForce)) {
-        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / SolverSettings::SubSteps);
+        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / _solverSettings.subSteps);
         _breakable.push_back(&joint);
     }
     data->constraint->setUserConstraintPtr(&joint);
@@ -65,6 +62,7 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     own->Data()->joints.push_back(&joint);
     if (connected) connected->Data()->joints.push_back(&joint);
     joint._data = std::move(data);
+    SetErrorCorrection(joint);
     if (joint._drive.on) UpdateDrive(joint);
     return true;
 }
@@ -96,10 +94,22 @@ void PhysicsScene::UpdateDrive(Joint& joint) {
     joint.Data()->btBody->activate();
 }
 
+// A drive keeps a body awake only while it has somewhere to go: a sleeping body is left
+// asleep until its target moves on by more than WakeTurn, so ragdolls that stand still
+// cost nothing until something happens to them.
 void PhysicsScene::AimDrives() {
+    constexpr float WakeTurn = 0.05f;  // radians, about 3 degrees
     for (Joint* joint : _drives) {
-        joint->AimDrive(*joint->Data(), joint->_drive);
-        joint->Data()->btBody->activate();
+        JointData& data = *joint->Data();
+        const Quat& target = joint->_drive.target;
+        if (!_solverSettings.restingBodiesSleep) data.btBody->activate();
+        if (!data.btBody->isActive()) {
+            const float turn = 2 * std::acos(std::min(1.0f, std::abs(glm::dot(data.aimedTarget, target))));
+            if (turn <= WakeTurn) continue;
+            data.btBody->activate();
+        }
+        joint->AimDrive(data, joint->_drive);
+        data.aimedTarget = target;
     }
 }
 
