@@ -47,7 +47,7 @@ void Rigidbody::ApplyMassProperties() {
     body.setMassProps(_mass, inertia);
     body.updateInertiaTensor();
     ApplyFactors();
-    body.activate(true);
+    WakeUnlessStartingAsleep();
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -74,7 +74,7 @@ void Rigidbody::ApplyFactors() {
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);
     body.setAngularVelocity(body.getAngularVelocity() * angular);
-    body.activate(true);
+    WakeUnlessStartingAsleep();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -208,6 +208,11 @@ Quat Rigidbody::Rotation() const {
 
 bool Rigidbody::IsSleeping() const { return _data && _data->body->getActivationState() == ISLAND_SLEEPING; }
 
+// Setting a body up before its first step leaves one built to start asleep so.
+void Rigidbody::WakeUnlessStartingAsleep() {
+    if (!_data->startingAsleep) _data->body->activate(true);
+}
+
 // A push wakes a sleeping body; it does not hold an awake one up from sleeping, or a
 // ragdoll pinned at rest (pins pull at every step) would never sleep. Motion decides.
 void Rigidbody::WakeIfSleeping() {
@@ -229,6 +234,7 @@ void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
         .Custom("drag", [](Rigidbody& body, const FieldValue& value) { body.SetDrag(value.AsFloat()); })
         .Custom("angularDrag", [](Rigidbody& body, const FieldValue& value) { body.SetAngularDrag(value.AsFloat()); })
         .Custom("continuous", [](Rigidbody& body, const FieldValue& value) { body.SetContinuous(value.AsBool()); })
+        .Custom("startAsleep", [](Rigidbody& body, const FieldValue& value) { body.SetStartAsleep(value.AsBool()); })
         .Custom("centerOfMass", [](Rigidbody& body, const FieldValue& value) { body.SetCenterOfMass(value.AsVec3()); })
         .Custom("constraints", [](Rigidbody& body, const FieldValue& value) {
             const int flags = value.AsInt();

@@ -94,9 +94,13 @@ bool RagdollPuppet::IsDriving(const Joint& joint) const {
 
 void RagdollPuppet::FixedUpdate() {
     if (IsLimp()) {
+        // Going limp, the ragdoll falls, even one that stood asleep as it was built.
+        if (!_limp) WakeLimbs();
+        _limp = true;
         Relax();
         return;
     }
+    _limp = false;
     const float weight = std::min(muscleWeight, 1.0f);
     const float rate = ReturnRate(muscleSpring, muscleDamper);
     const float torque = weight * std::max(muscleSpring, 0.0f) * _totalMass * TorquePerSpringKilogram;
@@ -135,6 +139,12 @@ void RagdollPuppet::Pin(Rigidbody& limb, const Object& target, const Vec3& offse
     const Vec3 error = wanted - limb.GetTransform().Position();
     const float weight = std::min(pinWeight, 1.0f);
     limb.AddForce(limb.Mass() * weight * (PinStiffness * error - PinDamping * limb.Velocity()));
+}
+
+void RagdollPuppet::WakeLimbs() {
+    for (Muscle& muscle : _muscles)
+        if (Rigidbody* limb = muscle.limb.Get(); limb && limb->IsSleeping()) limb->WakeUp();
+    if (Rigidbody* root = rootBody.Get(); root && root->IsSleeping()) root->WakeUp();
 }
 
 void RagdollPuppet::Relax() {

@@ -116,9 +116,10 @@ void PhysicsScene::ReadMovedObject(Rigidbody& body) {
     const btTransform pose = BodyPoseFromObject(body);
     data.body->setWorldTransform(pose);
     if (!body.IsKinematic()) {
-        // A script moved a dynamic body's object: a teleport, velocities kept.
+        // A script moved a dynamic body's object: a teleport, velocities kept. Placing a
+        // body built to start asleep is part of building it.
         data.body->setInterpolationWorldTransform(pose);
-        data.body->activate(true);
+        if (!data.startingAsleep) data.body->activate(true);
     }
     // A kinematic body joins no island: what hangs from it is woken here, or it would
     // sleep on where the body was.
@@ -139,6 +140,7 @@ void PhysicsScene::SyncAfterStep() {
             if (data.joints.empty()) StopAtFirstHit(data);
             WriteObjectPose(*body, rigid.getWorldTransform());
         }
+        data.startingAsleep = false;
         // Read the pose, so that later moves of a parent bump the child's version.
         body->GetTransform().LocalToWorld();
         data.seenVersion = body->GetTransform().Version();

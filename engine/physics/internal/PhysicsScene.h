@@ -105,6 +105,7 @@ private:
     void BuildPendingJoints();
     void RetireDestroyedBodies();
     bool BuildJoint(Joint& joint);
+    void ApplyDriveRequest(Joint& joint, bool wake);
     void SetErrorCorrection(Joint& joint) const;
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);

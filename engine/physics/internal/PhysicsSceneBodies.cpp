@@ -51,6 +51,7 @@ void PhysicsScene::AddBody(Rigidbody& body) {
     data->body->setFriction(0.6f);
     data->body->setRollingFriction(0);
     data->depth = DepthOf(body.GetObject());
+    data->startingAsleep = body.StartsAsleep() && _solverSettings.restingBodiesSleep;
     body._data = std::move(data);
     _bodies.push_back(&body);
     _bodiesSorted = false;
@@ -104,8 +105,9 @@ void PhysicsScene::ReaddBody(Rigidbody& body) {
     } else {
         rigid.setCollisionFlags(flags);
         body.ApplyMassProperties();
-        rigid.forceActivationState(ACTIVE_TAG);
-        rigid.setDeactivationTime(0);
+        rigid.forceActivationState(data.startingAsleep ? ISLAND_SLEEPING : ACTIVE_TAG);
+        // Bullet wakes a body at the step unless it has been at rest for the sleeping time.
+        rigid.setDeactivationTime(data.startingAsleep ? 2 * SleepingAfterSeconds : 0);
         if (_solverSettings.restingBodiesSleep) rigid.setSleepingThresholds(SleepingSpeed, SleepingTurnRate);
     }
     _dynamics->addRigidBody(&rigid, -1, -1);
@@ -133,7 +135,7 @@ void PhysicsScene::RebuildBody(Rigidbody& body) {
         _dynamics->updateSingleAabb(data.body.get());
         CleanPairs(*data.body);
     }
-    data.body->activate(true);
+    if (!data.startingAsleep) data.body->activate(true);
 }
 
 void PhysicsScene::RebuildCompound(Rigidbody& body) {

@@ -9,6 +9,14 @@
 
 namespace hf::physics {
 
+namespace {
+
+// How far (radians, about 3 degrees) a sleeping body's drive target may be from where it
+// stands, or from where it was last aimed, before the body wakes.
+constexpr float WakeTurn = 0.05f;
+
+} // namespace
+
 void PhysicsScene::SetErrorCorrection(Joint& joint) const {
     btTypedConstraint& constraint = *joint.Data()->constraint;
     const float erp = _solverSettings.jointErrorReduction;
@@ -57,13 +65,18 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     }
     data->constraint->setUserConstraintPtr(&joint);
     _dynamics->addConstraint(data->constraint.get(), !joint.enableCollision);
-    data->btBody->activate(true);
-    data->btConnected->activate(true);
+    // Joining two bodies built to start asleep leaves them so; anything else wakes both.
+    const bool startingAsleep = own->Data()->startingAsleep && (!connected || connected->Data()->startingAsleep);
+    if (!startingAsleep) {
+        data->btBody->activate(true);
+        data->btConnected->activate(true);
+    }
     own->Data()->joints.push_back(&joint);
     if (connected) connected->Data()->joints.push_back(&joint);
     joint._data = std::move(data);
     SetErrorCorrection(joint);
-    if (joint._drive.on) UpdateDrive(joint);
+    joint.Data()->aimedTarget = joint._drive.target;
+    if (joint._drive.on) ApplyDriveRequest(joint, !startingAsleep);
     return true;
 }
 
@@ -85,20 +98,26 @@ void PhysicsScene::UnbuildJointsOf(Rigidbody& body) {
     for (Joint* joint : std::vector<Joint*>(body.Data()->joints)) UnbuildJoint(*joint);
 }
 
-void PhysicsScene::UpdateDrive(Joint& joint) {
+void PhysicsScene::UpdateDrive(Joint& joint) { ApplyDriveRequest(joint, true); }
+
+// A drive let go wakes its body, so it falls; one switched on or made stronger wakes it
+// only when it has somewhere to go: a ragdoll at rest in its pose sleeps on.
+void PhysicsScene::ApplyDriveRequest(Joint& joint, bool wake) {
     const DriveRequest& request = joint._drive;
-    joint.ApplyDrive(*joint.Data(), request);
+    JointData& data = *joint.Data();
+    joint.ApplyDrive(data, request);
     const auto listed = std::find(_drives.begin(), _drives.end(), &joint);
     if (request.on && listed == _drives.end()) _drives.push_back(&joint);
     if (!request.on && listed != _drives.end()) _drives.erase(listed);
-    joint.Data()->btBody->activate();
+    if (!wake) return;
+    if (!request.on || data.btBody->isActive() || data.TurnToward(request.target).length() > WakeTurn) data.btBody->activate();
+    else data.aimedTarget = request.target;
 }
 
 // A drive keeps a body awake only while it has somewhere to go: a sleeping body is left
 // asleep until its target moves on by more than WakeTurn, so ragdolls that stand still
 // cost nothing until something happens to them.
 void PhysicsScene::AimDrives() {
-    constexpr float WakeTurn = 0.05f;  // radians, about 3 degrees
     for (Joint* joint : _drives) {
         JointData& data = *joint->Data();
         const Quat& target = joint->_drive.target;

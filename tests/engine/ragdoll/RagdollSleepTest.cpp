@@ -81,6 +81,35 @@ TEST(RagdollSleep, ATouchACutABlastOrATurnOfItsTargetWakesIt) {
     }
 }
 
+// A level's ragdoll built to start asleep costs nothing from its first step: building
+// its joints, switching its drives on and placing it leave it asleep, where it stands;
+// the first touch wakes it as any sleeping body.
+TEST(RagdollSleep, ARagdollBuiltToStartAsleepSleepsFromItsFirstStepUntilTouched) {
+    World world;
+    MakeGround(world);
+    Object& level = world.CreateObject("Level");
+    level.SetActive(false);
+    Ragdoll ragdoll(world, Vec3(0, 0.01f, 0));
+    ragdoll.root.SetParent(&level, true);
+    for (const auto& [name, body] : ragdoll.bodies) body->SetStartAsleep(true);
+    level.SetActive(true);
+    level.GetTransform().SetPosition(Vec3(0.5f, 0, 0));
+    const Vec3 head = ragdoll.Body("Head").GetTransform().Position();
+    for (int frame = 0; frame < 25; ++frame) {
+        world.Frame(0.02f);
+        for (const auto& [name, body] : ragdoll.bodies) ASSERT_TRUE(body->IsSleeping()) << name << " at frame " << frame;
+    }
+    EXPECT_EQ(ragdoll.Body("Head").GetTransform().Position(), head);
+
+    Object& ball = world.CreateObject("Ball");
+    ball.GetTransform().SetPosition(head + Vec3(0, 0.4f, 0));
+    ball.AddComponent<SphereCollider>().radius = 0.15f;
+    ball.AddComponent<Rigidbody>().SetMass(40);
+    RunSeconds(world, 0.4f);
+    EXPECT_FALSE(ragdoll.Body("Head").IsSleeping());
+    EXPECT_GT(ball.GetTransform().Position().y, ragdoll.HeadHeight() + 0.2f) << "the ball went into the sleeping head";
+}
+
 // A kinematic holder joins no island: moving it must wake what hangs from it, or the
 // ragdoll would sleep on, its joint torn open.
 TEST(RagdollSleep, ARagdollHangingFromAMovedKinematicSwordWakesAndFollows) {
