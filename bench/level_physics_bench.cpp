@@ -5,8 +5,6 @@
 // times, by the thread's processor time. The last line gives both ratios. For tuning,
 // the game's side may be given other sub-steps and iterations.
 //   level_physics_bench [RUNS [SUB_STEPS ITERATIONS]]
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "bench/ThreadTime.h"
 #include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -32,11 +31,7 @@ using namespace hf;
 constexpr int IdleFrames = 600;       // 10 s in the lobby
 constexpr int IdleSkippedFrames = 60;  // the level's first second is building it, not standing
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
-}
+using hf::bench::ThreadMilliseconds;
 
 class TempFolder {
 public:

@@ -9,7 +9,6 @@
 // the two sides take turns in short blocks of steps, so both meet the same disturbances;
 // the ratio is the median of the blocks' ratios.
 #include <btBulletDynamicsCommon.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ThreadTime.h"
 #include "support/RagdollFixture.h"
 #include "engine/physics/SolverSettings.h"
 
@@ -38,11 +38,7 @@ constexpr float JointErrorReduction = hf::SolverSettings::Game().jointErrorReduc
 constexpr int GripIterations = 50;
 constexpr int EnemyLimbConstraints = hf::FreezePositionZ | hf::FreezeRotationX | hf::FreezeRotationY;
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
-}
+using hf::bench::ThreadMilliseconds;
 
 class EngineScene {
 public:
