@@ -2,7 +2,7 @@
 // nested template instance with an override, and a deep chain of children (up to what
 // the reader allows). Both must cost time linear in the objects: items per second stay
 // flat as the count grows.
-#include <benchmark/benchmark.h>
+#include "bench/BenchMain.h"
 
 #include <filesystem>
 #include <fstream>
@@ -66,4 +66,4 @@ BENCHMARK(DeepChildren)->Arg(30)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecon
 
 } // namespace
 
-BENCHMARK_MAIN();
+HF_BENCHMARK_MAIN()

@@ -9,7 +9,6 @@
 // the two sides take turns in short blocks of steps, so both meet the same disturbances;
 // the ratio is the median of the blocks' ratios.
 #include <btBulletDynamicsCommon.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ThreadTime.h"
 #include "support/RagdollFixture.h"
 #include "engine/physics/SolverSettings.h"
 
@@ -32,21 +32,23 @@ constexpr float EnemyPinWeight = 0.05f;
 // the grip's own iterations (content/templates/Player.json) and the enemies' limbs held in the
 // plane (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
 // stay equal as long as the settings agree.
-constexpr int SubSteps = hf::SolverSettings::SubSteps;
-constexpr int SolverIterations = hf::SolverSettings::Iterations;
-constexpr float JointErrorReduction = hf::SolverSettings::JointErrorReduction;
+constexpr int SubSteps = hf::SolverSettings::Game().subSteps;
+constexpr int SolverIterations = hf::SolverSettings::Game().iterations;
+constexpr float JointErrorReduction = hf::SolverSettings::Game().jointErrorReduction;
 constexpr int GripIterations = 50;
 constexpr int EnemyLimbConstraints = hf::FreezePositionZ | hf::FreezeRotationX | hf::FreezeRotationY;
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
-}
+using hf::bench::ThreadMilliseconds;
 
 class EngineScene {
 public:
     explicit EngineScene(int enemies) : _player(_world, hf::Vec3(-5, 3, 0), "Player") {
+        // Like for like: the plain program keeps every driven body awake and solves every
+        // island to the last iteration, as the game did before its ragdolls slept.
+        hf::SolverSettings solver = hf::SolverSettings::Game();
+        solver.restingBodiesSleep = false;
+        solver.convergedIslandsStop = false;
+        _world.GetSystem<hf::PhysicsWorld>().SetSolver(solver);
         hf::test::MakeGround(_world, 0, 200);
         _player.HangFromSword(_world);
         _player.hips->GetObject().GetComponent<hf::HingeJoint>()->solverIterations = GripIterations;

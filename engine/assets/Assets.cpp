@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ContentError.h"
@@ -13,8 +16,23 @@ std::map<std::type_index, Assets::Loader>& Loaders() {
     return loaders;
 }
 
+// Already in normal form: relative, '/'-separated, no empty, "." or ".." segment. Content
+// names its assets so, and a level build looks up thousands of them.
+bool IsNormal(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find('\\') != std::string::npos) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment(path.data() + start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // "levels/./Level01.json" and "levels/Level01.json" are one asset.
-std::string Normalise(const std::string& path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
+std::string Normalise(const std::string& path) {
+    return IsNormal(path) ? path : std::filesystem::path(path).lexically_normal().generic_string();
+}
 
 } // namespace
 

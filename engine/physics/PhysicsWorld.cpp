@@ -42,6 +42,12 @@ int PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, Collider** res
     return _scene->OverlapSphere(centre, radius, results, capacity, layerMask);
 }
 
+const SolverSettings& PhysicsWorld::Solver() const { return _scene->Solver(); }
+
+void PhysicsWorld::SetSolver(const SolverSettings& solver) { _scene->SetSolver(solver); }
+
+int PhysicsWorld::BodyCount() const { return _scene->BodyCount(); }
+
 void PhysicsWorld::FixedStep(float deltaSeconds) { _scene->Step(deltaSeconds); }
 
 void PhysicsWorld::DispatchFixedEvents() { _scene->Dispatch(); }

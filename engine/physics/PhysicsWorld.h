@@ -18,6 +18,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/SolverSettings.h"
 
 namespace hf {
 
@@ -44,6 +45,12 @@ public:
     // the sphere, nearest first (ties in creation order); returns how many it wrote.
     int OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity,
                       std::uint32_t layerMask = PhysicsSettings::AllLayers) const;
+
+    const SolverSettings& Solver() const;
+    // Before the first body is made (the benchmark compares the game's solver with Bullet's defaults).
+    void SetSolver(const SolverSettings& solver);
+    // Bodies taking part in the simulation now.
+    int BodyCount() const;
 
     void FixedStep(float deltaSeconds) override;
     void DispatchFixedEvents() override;

@@ -47,7 +47,7 @@ void Rigidbody::ApplyMassProperties() {
     body.setMassProps(_mass, inertia);
     body.updateInertiaTensor();
     ApplyFactors();
-    body.activate(true);
+    WakeUnlessStartingAsleep();
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -74,7 +74,7 @@ void Rigidbody::ApplyFactors() {
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);
     body.setAngularVelocity(body.getAngularVelocity() * angular);
-    body.activate(true);
+    WakeUnlessStartingAsleep();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
@@ -145,13 +145,13 @@ Vec3 Rigidbody::VelocityAtPoint(const Vec3& worldPoint) const {
 void Rigidbody::AddForce(const Vec3& force) {
     if (!_data || _kinematic) return;
     _data->body->applyCentralForce(physics::ToBt(force));
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
     if (!_data || _kinematic) return;
     _data->body->applyForce(physics::ToBt(force), physics::ToBt(worldPoint) - _data->body->getCenterOfMassPosition());
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddImpulse(const Vec3& impulse) {
@@ -163,7 +163,7 @@ void Rigidbody::AddImpulse(const Vec3& impulse) {
 void Rigidbody::AddTorque(const Vec3& torque) {
     if (!_data || _kinematic) return;
     _data->body->applyTorque(physics::ToBt(torque));
-    _data->body->activate(true);
+    WakeIfSleeping();
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& centre, float radius, float upwardsModifier) {
@@ -208,6 +208,17 @@ Quat Rigidbody::Rotation() const {
 
 bool Rigidbody::IsSleeping() const { return _data && _data->body->getActivationState() == ISLAND_SLEEPING; }
 
+// Setting a body up before its first step leaves one built to start asleep so.
+void Rigidbody::WakeUnlessStartingAsleep() {
+    if (!_data->startingAsleep) _data->body->activate(true);
+}
+
+// A push wakes a sleeping body; it does not hold an awake one up from sleeping, or a
+// ragdoll pinned at rest (pins pull at every step) would never sleep. Motion decides.
+void Rigidbody::WakeIfSleeping() {
+    if (!_data->body->isActive()) _data->body->activate(true);
+}
+
 void Rigidbody::WakeUp() {
     if (_data) _data->body->activate(true);
 }
@@ -223,6 +234,7 @@ void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
         .Custom("drag", [](Rigidbody& body, const FieldValue& value) { body.SetDrag(value.AsFloat()); })
         .Custom("angularDrag", [](Rigidbody& body, const FieldValue& value) { body.SetAngularDrag(value.AsFloat()); })
         .Custom("continuous", [](Rigidbody& body, const FieldValue& value) { body.SetContinuous(value.AsBool()); })
+        .Custom("startAsleep", [](Rigidbody& body, const FieldValue& value) { body.SetStartAsleep(value.AsBool()); })
         .Custom("centerOfMass", [](Rigidbody& body, const FieldValue& value) { body.SetCenterOfMass(value.AsVec3()); })
         .Custom("constraints", [](Rigidbody& body, const FieldValue& value) {
             const int flags = value.AsInt();

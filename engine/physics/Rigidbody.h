@@ -55,6 +55,11 @@ public:
     void SetAngularDrag(float angularDrag);
     // Continuous collision for fast bodies (on by default for dynamic bodies).
     void SetContinuous(bool continuous);
+    // A body of a level that stands at rest as authored until something touches, cuts,
+    // pushes or moves it: it does not cost the level's first steps. Read when it joins the
+    // physics.
+    void SetStartAsleep(bool startAsleep) { _startAsleep = startAsleep; }
+    bool StartsAsleep() const { return _startAsleep; }
 
     // In the object's local space; the object keeps its pose when it changes.
     Vec3 CenterOfMass() const { return _centerOfMass; }
@@ -94,6 +99,8 @@ public:
     void OnDisable() override;
 
 private:
+    void WakeIfSleeping();
+    void WakeUnlessStartingAsleep();
     friend class physics::PhysicsScene;
     physics::BodyData* Data() const { return _data.get(); }
 
@@ -108,6 +115,7 @@ private:
     float _drag = 0;
     float _angularDrag = 0.05f;
     bool _continuous = true;
+    bool _startAsleep = false;
     Vec3 _centerOfMass{0};
     std::unique_ptr<physics::BodyData> _data;
 };

@@ -94,9 +94,13 @@ bool RagdollPuppet::IsDriving(const Joint& joint) const {
 
 void RagdollPuppet::FixedUpdate() {
     if (IsLimp()) {
+        // Going limp, the ragdoll falls, even one that stood asleep as it was built.
+        if (!_limp) WakeLimbs();
+        _limp = true;
         Relax();
         return;
     }
+    _limp = false;
     const float weight = std::min(muscleWeight, 1.0f);
     const float rate = ReturnRate(muscleSpring, muscleDamper);
     const float torque = weight * std::max(muscleSpring, 0.0f) * _totalMass * TorquePerSpringKilogram;
@@ -127,10 +131,20 @@ void RagdollPuppet::Drive(std::size_t index, float rate, float torque) {
 }
 
 void RagdollPuppet::Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const {
+    // A limb at rest stays where it settled: a pin that cannot close its last gap (a
+    // ragdoll sagging with a limb cut off) would wake it at every step. What moves its
+    // targets on wakes it through its drives.
+    if (limb.IsSleeping()) return;
     const Vec3 wanted = target.GetTransform().TransformPoint(offset);
     const Vec3 error = wanted - limb.GetTransform().Position();
     const float weight = std::min(pinWeight, 1.0f);
     limb.AddForce(limb.Mass() * weight * (PinStiffness * error - PinDamping * limb.Velocity()));
+}
+
+void RagdollPuppet::WakeLimbs() {
+    for (Muscle& muscle : _muscles)
+        if (Rigidbody* limb = muscle.limb.Get(); limb && limb->IsSleeping()) limb->WakeUp();
+    if (Rigidbody* root = rootBody.Get(); root && root->IsSleeping()) root->WakeUp();
 }
 
 void RagdollPuppet::Relax() {

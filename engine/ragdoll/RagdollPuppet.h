@@ -66,12 +66,14 @@ private:
     void Drive(std::size_t index, float rate, float torque);
     void Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const;
     void Relax();
+    void WakeLimbs();
 
     std::vector<Muscle> _muscles;
     std::vector<Quat> _desired;  // each limb's wanted world rotation this step
     Quat _rootRotationOffset{1, 0, 0, 0};
     Vec3 _rootPositionOffset{0};
     float _totalMass = 0;
+    bool _limp = false;  // limp at the last step
 };
 
 } // namespace hf

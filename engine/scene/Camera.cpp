@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/CameraList.h"
 
 namespace hf {
 
@@ -25,7 +26,19 @@ const Mat4 MirrorZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
 
 } // namespace
 
+void Camera::OnEnable() { GetWorld().GetSystem<CameraList>().Add(*this); }
+
+void Camera::OnDisable() {
+    if (CameraList* list = GetWorld().FindSystem<CameraList>()) list->Remove(*this);
+}
+
 Camera* Camera::Main(World& world) {
+    Camera* found = nullptr;
+    int candidates = 0;
+    for (Camera* camera : world.GetSystem<CameraList>().Enabled())
+        if (camera->main && camera->IsActiveAndEnabled() && candidates++ == 0) found = camera;
+    if (candidates <= 1) return found;
+    // Several main cameras, which content does not do: the first in scene order wins.
     std::vector<Camera*> cameras;
     for (const auto& root : world.Roots()) {
         cameras.clear();

@@ -28,6 +28,9 @@ public:
     // The first active, enabled camera marked main, in scene order; null when there is none.
     static Camera* Main(World& world);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     float PixelWidth() const;
     float PixelHeight() const;
     float Aspect() const;

@@ -41,6 +41,9 @@ void Arrows::OnDisable() { _subscriptions.Clear(); }
 // goes on (the finish hook shows it and stops these updates).
 void Arrows::SetTargetsPosition(const std::vector<Ref<BaseEnemy>>& enemies) {
     if (setFinish) return;
+    // Enemies destroyed with their level took their subscription with them: their entries
+    // go too, so the list does not grow with every level played.
+    std::erase_if(_subscribedEnemies, [](const Ref<BaseEnemy>& subscribed) { return !subscribed; });
     for (const Ref<DirectionalArrows>& entry : arrows)
         if (entry) entry->GetObject().SetActive(true);
     EnemiesArrows.clear();

@@ -41,6 +41,8 @@ public:
     Ref<Canvas> canvas;
 
     bool ShowsFinish() const { return setFinish; }
+    // Enemies that carry the arrows' kill subscription.
+    std::size_t SubscribedEnemyCount() const { return _subscribedEnemies.size(); }
 
     void OnEnable() override;
     void OnDisable() override;

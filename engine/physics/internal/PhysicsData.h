@@ -40,6 +40,9 @@ struct BodyData {
     std::vector<Joint*> joints;       // built joints that hold this body
     std::uint64_t seenVersion = 0;
     int depth = 0;
+    // Built to start asleep and not stepped yet: setting it up (shapes, joints, drives)
+    // leaves it asleep.
+    bool startingAsleep = false;
     btVector3 originBefore{0, 0, 0};  // centre of mass as the step began, for sweeps
     // Velocities as the step began: contacts report the approach, not the rebound.
     btVector3 linearBefore{0, 0, 0};
@@ -61,6 +64,9 @@ struct JointData {
     btTransform frameOwn = btTransform::getIdentity();
     btTransform frameConnected = btTransform::getIdentity();
     BulletArena::Ptr<btTypedConstraint> constraint;
+    // The drive's target when it was last aimed: a sleeping body wakes when its target
+    // has since moved on.
+    Quat aimedTarget{1, 0, 0, 0};
 
     // Places both frames at the joint's anchor with the given basis (object space),
     // the connected one where the current relative pose puts it.

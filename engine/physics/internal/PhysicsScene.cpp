@@ -1,5 +1,7 @@
 #include "engine/physics/internal/PhysicsScene.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -22,7 +24,7 @@ PhysicsScene::PhysicsScene(World& world) : _world(world), _contacts(world) {
     _dynamics->setGravity(ToBt(_settings.gravity));
     // Static colliders update their bounds themselves when their object moves.
     _dynamics->setForceUpdateAllAabbs(false);
-    _dynamics->getSolverInfo().m_numIterations = SolverSettings::Iterations;
+    SetSolver(_solverSettings);
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -55,6 +57,22 @@ void PhysicsScene::SetSettings(const PhysicsSettings& settings) {
         CleanPairs(object);
         object.activate(true);
     }
+}
+
+void PhysicsScene::SetSolver(const SolverSettings& solver) {
+    _solverSettings = solver;
+    btContactSolverInfo& info = _dynamics->getSolverInfo();
+    info.m_numIterations = solver.iterations;
+    // Each island on its own, its iterations ending once its impulses no longer change
+    // (Bullet batches islands together and always runs every iteration).
+    info.m_minimumSolverBatchSize = solver.convergedIslandsStop ? 1 : DefaultSolverBatchSize;
+    info.m_leastSquaresResidualThreshold = solver.convergedIslandsStop ? ConvergedResidual : 0;
+    // Bullet keeps this for every world at once; all of ours share one solver setting.
+    gDeactivationTime = solver.restingBodiesSleep ? SleepingAfterSeconds : DefaultSleepingAfterSeconds;
+}
+
+int PhysicsScene::BodyCount() const {
+    return static_cast<int>(std::count_if(_bodies.begin(), _bodies.end(), [](const Rigidbody* body) { return body->Data()->body->isInWorld(); }));
 }
 
 void PhysicsScene::CleanPairs(btCollisionObject& object) {
@@ -98,9 +116,16 @@ void PhysicsScene::ReadMovedObject(Rigidbody& body) {
     const btTransform pose = BodyPoseFromObject(body);
     data.body->setWorldTransform(pose);
     if (!body.IsKinematic()) {
-        // A script moved a dynamic body's object: a teleport, velocities kept.
+        // A script moved a dynamic body's object: a teleport, velocities kept. Placing a
+        // body built to start asleep is part of building it.
         data.body->setInterpolationWorldTransform(pose);
-        data.body->activate(true);
+        if (!data.startingAsleep) data.body->activate(true);
+    }
+    // A kinematic body joins no island: what hangs from it is woken here, or it would
+    // sleep on where the body was.
+    for (Joint* joint : data.joints) {
+        joint->Data()->btBody->activate();
+        joint->Data()->btConnected->activate();
     }
     data.seenVersion = transform.Version();
 }
@@ -115,6 +140,7 @@ void PhysicsScene::SyncAfterStep() {
             if (data.joints.empty()) StopAtFirstHit(data);
             WriteObjectPose(*body, rigid.getWorldTransform());
         }
+        data.startingAsleep = false;
         // Read the pose, so that later moves of a parent bump the child's version.
         body->GetTransform().LocalToWorld();
         data.seenVersion = body->GetTransform().Version();
@@ -156,11 +182,11 @@ void PhysicsScene::Step(float deltaSeconds) {
     SyncBeforeStep();
     StartTurns(deltaSeconds);
     AimDrives();
-    // A step of exactly SubSteps sub-steps: the count is a power of two, so the sum of
+    // A step of exactly subSteps sub-steps: the count is a power of two, so the sum of
     // the sub-steps is exact and Bullet keeps no remainder for the next step.
-    constexpr int SubSteps = SolverSettings::SubSteps;
-    const btScalar subStep = deltaSeconds / SubSteps;
-    _dynamics->stepSimulation(subStep * SubSteps, SubSteps, subStep);
+    const int subSteps = _solverSettings.subSteps;
+    const btScalar subStep = deltaSeconds / subSteps;
+    _dynamics->stepSimulation(subStep * subSteps, subSteps, subStep);
     EndTurns();
     SyncAfterStep();
     CheckBrokenJoints();

@@ -38,6 +38,12 @@ public:
     static const ColliderData& DataOf(const Collider& collider);
     const PhysicsSettings& Settings() const { return _settings; }
     void SetSettings(const PhysicsSettings& settings);
+    const SolverSettings& Solver() const { return _solverSettings; }
+    // Bodies take their sleeping and joints their error reduction and break threshold from
+    // it as they are made: set it before the first body.
+    void SetSolver(const SolverSettings& solver);
+    // Bodies taking part in the simulation now.
+    int BodyCount() const;
 
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
@@ -76,6 +82,17 @@ public:
     static void WriteObjectPose(const Rigidbody& body, const btTransform& bodyPose);
 
 private:
+    // A body slower than both for SleepingAfterSeconds falls asleep (Bullet's own 0.8 m/s
+    // and 1 rad/s for 2 s would still a ragdoll slumping against a wall).
+    static constexpr float SleepingSpeed = 0.05f;     // m/s
+    static constexpr float SleepingTurnRate = 0.2f;   // rad/s
+    static constexpr float SleepingAfterSeconds = 0.5f;
+    static constexpr float DefaultSleepingAfterSeconds = 2.0f;
+    // Bullet's own: islands are solved together until they hold this many constraints.
+    static constexpr int DefaultSolverBatchSize = 128;
+    // An island's iterations stop once the squared change of its impulses drops below this.
+    static constexpr float ConvergedResidual = 1e-6f;
+
     static btTransform WorldPose(const Transform& transform);
     Rigidbody* NearestBody(const Collider& collider) const;
     void AttachCollider(Collider& collider, Rigidbody* body);
@@ -88,6 +105,8 @@ private:
     void BuildPendingJoints();
     void RetireDestroyedBodies();
     bool BuildJoint(Joint& joint);
+    void ApplyDriveRequest(Joint& joint, bool wake);
+    void SetErrorCorrection(Joint& joint) const;
     void UnbuildJoint(Joint& joint);
     void UnbuildJointsOf(Rigidbody& body);
     // The simulation's body of a Rigidbody that takes part in it now, else null.
@@ -105,6 +124,7 @@ private:
 
     World& _world;
     PhysicsSettings _settings;
+    SolverSettings _solverSettings;
     BulletArena _arena;  // first in, last out: whatever Bullet holds lives in it
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;

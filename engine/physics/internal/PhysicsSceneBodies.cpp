@@ -51,6 +51,7 @@ void PhysicsScene::AddBody(Rigidbody& body) {
     data->body->setFriction(0.6f);
     data->body->setRollingFriction(0);
     data->depth = DepthOf(body.GetObject());
+    data->startingAsleep = body.StartsAsleep() && _solverSettings.restingBodiesSleep;
     body._data = std::move(data);
     _bodies.push_back(&body);
     _bodiesSorted = false;
@@ -104,8 +105,10 @@ void PhysicsScene::ReaddBody(Rigidbody& body) {
     } else {
         rigid.setCollisionFlags(flags);
         body.ApplyMassProperties();
-        rigid.forceActivationState(ACTIVE_TAG);
-        rigid.setDeactivationTime(0);
+        rigid.forceActivationState(data.startingAsleep ? ISLAND_SLEEPING : ACTIVE_TAG);
+        // Bullet wakes a body at the step unless it has been at rest for the sleeping time.
+        rigid.setDeactivationTime(data.startingAsleep ? 2 * SleepingAfterSeconds : 0);
+        if (_solverSettings.restingBodiesSleep) rigid.setSleepingThresholds(SleepingSpeed, SleepingTurnRate);
     }
     _dynamics->addRigidBody(&rigid, -1, -1);
     if (!body.IsKinematic()) rigid.setGravity(body.UseGravity() ? ToBt(_settings.gravity) : btVector3(0, 0, 0));
@@ -132,7 +135,7 @@ void PhysicsScene::RebuildBody(Rigidbody& body) {
         _dynamics->updateSingleAabb(data.body.get());
         CleanPairs(*data.body);
     }
-    data.body->activate(true);
+    if (!data.startingAsleep) data.body->activate(true);
 }
 
 void PhysicsScene::RebuildCompound(Rigidbody& body) {
@@ -159,10 +162,17 @@ void PhysicsScene::TeleportBody(Rigidbody& body, const Vec3& position, const Qua
 void PhysicsScene::TurnBody(Rigidbody& body, const Quat& rotation) {
     BodyData* data = body.Data();
     if (!data) return;
+    // A sleeping body already there stays asleep (a stand-up keeps turning the hips for
+    // 10 s); asking it to turn does not keep an awake body from sleeping either.
+    constexpr btScalar SleepingTurn = 1e-3f;  // radians
+    const btQuaternion target = ToBt(rotation);
+    if (!data->body->isActive()) {
+        if (data->body->getWorldTransform().getRotation().angleShortestPath(target) <= SleepingTurn) return;
+        data->body->activate(true);
+    }
     if (!data->turnPending) _turning.push_back(&body);
     data->turnPending = true;
-    data->turnTarget = ToBt(rotation);
-    data->body->activate(true);
+    data->turnTarget = target;
 }
 
 // A teleported rotation would shift every joint anchor on the body at once and leave

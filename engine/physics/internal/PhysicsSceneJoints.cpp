@@ -11,17 +11,23 @@ namespace hf::physics {
 
 namespace {
 
-void SetErrorCorrection(btTypedConstraint& constraint, int solverIterations) {
-    if (constraint.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
-        constraint.setParam(BT_CONSTRAINT_ERP, SolverSettings::JointErrorReduction, -1);
-        constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, -1);
-    } else {
-        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, SolverSettings::JointErrorReduction, axis);
-    }
-    if (solverIterations > 0) constraint.setOverrideNumSolverIterations(solverIterations);
-}
+// How far (radians, about 3 degrees) a sleeping body's drive target may be from where it
+// stands, or from where it was last aimed, before the body wakes.
+constexpr float WakeTurn = 0.05f;
 
 } // namespace
+
+void PhysicsScene::SetErrorCorrection(Joint& joint) const {
+    btTypedConstraint& constraint = *joint.Data()->constraint;
+    const float erp = _solverSettings.jointErrorReduction;
+    if (constraint.getConstraintType() == HINGE_CONSTRAINT_TYPE) {
+        constraint.setParam(BT_CONSTRAINT_ERP, erp, -1);
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, erp, -1);
+    } else {
+        for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
+    }
+    if (joint.solverIterations > 0) constraint.setOverrideNumSolverIterations(joint.solverIterations);
+}
 
 void PhysicsScene::AddJoint(Joint& joint) {
     if (std::find(_joints.begin(), _joints.end(), &joint) != _joints.end()) return;
@@ -53,19 +59,24 @@ bool PhysicsScene::BuildJoint(Joint& joint) {
     data->btConnected = connected ? connected->Data()->body.get() : &btTypedConstraint::getFixedBody();
     joint.ConfigureConstraint(*data);
     if (!data->constraint) return false;
-    SetErrorCorrection(*data->constraint, joint.solverIterations);
     if (std::isfinite(joint.breakForce)) {
-        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / SolverSettings::SubSteps);
+        data->constraint->setBreakingImpulseThreshold(joint.breakForce * Time::FixedDeltaTime / _solverSettings.subSteps);
         _breakable.push_back(&joint);
     }
     data->constraint->setUserConstraintPtr(&joint);
     _dynamics->addConstraint(data->constraint.get(), !joint.enableCollision);
-    data->btBody->activate(true);
-    data->btConnected->activate(true);
+    // Joining two bodies built to start asleep leaves them so; anything else wakes both.
+    const bool startingAsleep = own->Data()->startingAsleep && (!connected || connected->Data()->startingAsleep);
+    if (!startingAsleep) {
+        data->btBody->activate(true);
+        data->btConnected->activate(true);
+    }
     own->Data()->joints.push_back(&joint);
     if (connected) connected->Data()->joints.push_back(&joint);
     joint._data = std::move(data);
-    if (joint._drive.on) UpdateDrive(joint);
+    SetErrorCorrection(joint);
+    joint.Data()->aimedTarget = joint._drive.target;
+    if (joint._drive.on) ApplyDriveRequest(joint, !startingAsleep);
     return true;
 }
 
@@ -87,19 +98,37 @@ void PhysicsScene::UnbuildJointsOf(Rigidbody& body) {
     for (Joint* joint : std::vector<Joint*>(body.Data()->joints)) UnbuildJoint(*joint);
 }
 
-void PhysicsScene::UpdateDrive(Joint& joint) {
+void PhysicsScene::UpdateDrive(Joint& joint) { ApplyDriveRequest(joint, true); }
+
+// A drive let go wakes its body, so it falls; one switched on or made stronger wakes it
+// only when it has somewhere to go: a ragdoll at rest in its pose sleeps on.
+void PhysicsScene::ApplyDriveRequest(Joint& joint, bool wake) {
     const DriveRequest& request = joint._drive;
-    joint.ApplyDrive(*joint.Data(), request);
+    JointData& data = *joint.Data();
+    joint.ApplyDrive(data, request);
     const auto listed = std::find(_drives.begin(), _drives.end(), &joint);
     if (request.on && listed == _drives.end()) _drives.push_back(&joint);
     if (!request.on && listed != _drives.end()) _drives.erase(listed);
-    joint.Data()->btBody->activate();
+    if (!wake) return;
+    if (!request.on || data.btBody->isActive() || data.TurnToward(request.target).length() > WakeTurn) data.btBody->activate();
+    else data.aimedTarget = request.target;
 }
 
+// A drive keeps a body awake only while it has somewhere to go: a sleeping body is left
+// asleep until its target moves on by more than WakeTurn, so ragdolls that stand still
+// cost nothing until something happens to them.
 void PhysicsScene::AimDrives() {
     for (Joint* joint : _drives) {
-        joint->AimDrive(*joint->Data(), joint->_drive);
-        joint->Data()->btBody->activate();
+        JointData& data = *joint->Data();
+        const Quat& target = joint->_drive.target;
+        if (!_solverSettings.restingBodiesSleep) data.btBody->activate();
+        if (!data.btBody->isActive()) {
+            const float turn = 2 * std::acos(std::min(1.0f, std::abs(glm::dot(data.aimedTarget, target))));
+            if (turn <= WakeTurn) continue;
+            data.btBody->activate();
+        }
+        joint->AimDrive(data, joint->_drive);
+        data.aimedTarget = target;
     }
 }
 

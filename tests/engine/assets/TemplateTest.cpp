@@ -143,7 +143,8 @@ TEST_F(TemplateTest, NestedTemplatesTakePerInstanceOverridesAndKeepTheirOwnIds) 
 TEST_F(TemplateTest, AFileIsParsedOnceAndEveryInstanceIsIndependent) {
     content.Write("One.json", R"({"name": "One", "components": [{"type": "BindProbe", "fields": {"count": 4}}]})");
     auto loaded = assets.Load<Template>("One.json");
-    EXPECT_EQ(assets.Load<Template>("./One.json"), loaded);
+    for (const char* spelling : {"./One.json", "x/../One.json", "x//../One.json", "./x/.././One.json"})
+        EXPECT_EQ(assets.Load<Template>(spelling), loaded) << spelling;
 
     content.Write("One.json", "not json any more");
     Object& a = world.Instantiate(*assets.Load<Template>("One.json"));

@@ -17,6 +17,8 @@ protected:
     // A pane with two shards, built as content would give it.
     GlassWall& MakeGlass() {
         Object& root = world->CreateObject("Glass");
+        // Clear of the hero and the sword, so only the test's own touches reach the shards.
+        root.GetTransform().SetPosition(Vec3(4, 0, 0));
         root.SetActive(false);
         GlassWall& wall = root.AddComponent<GlassWall>();
         wall.collider = &root.AddComponent<BoxCollider>();

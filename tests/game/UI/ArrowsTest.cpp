@@ -169,6 +169,23 @@ TEST_F(ArrowsTest, ThePoolFollowsTheEnemiesTheirDeathsAndTheFinish) {
     EXPECT_FALSE(arrows->ShowsFinish());
 }
 
+// A refresh destroys the level's enemies alive: the arrows must forget them, or every
+// level played grows the list the updates search.
+TEST_F(ArrowsTest, EnemiesDestroyedWithTheirLevelLeaveTheSubscriptionList) {
+    constexpr int Refreshes = 10000;
+    for (int refresh = 0; refresh < Refreshes; ++refresh) {
+        Object& level = world.CreateObject("Level");
+        std::vector<Ref<BaseEnemy>> enemies;
+        for (int i = 0; i < 3; ++i) enemies.emplace_back(&world.CreateObject("Enemy", &level).AddComponent<BaseEnemy>());
+        Arrows::SetArrowsPositions.Raise(enemies);
+        ASSERT_EQ(arrows->SubscribedEnemyCount(), 3u) << "after " << refresh << " refreshes";
+        world.Destroy(level);
+        world.Frame(0.02f);
+    }
+    Arrows::SetArrowsPositions.Raise({});
+    EXPECT_EQ(arrows->SubscribedEnemyCount(), 0u);
+}
+
 TEST_F(ArrowsTest, TheKeyArrowPointsAtTheKeyUntilItsPickUpAndAgainAtTheNextStartOfPlay) {
     Object& keyObject = world.CreateObject("Key");
     keyObject.SetActive(false);
