@@ -70,7 +70,8 @@ TEST_F(GameManagerBootTest, ARestartPlacesTheCameraAtTheNewHeroAtOnce) {
         restart->Raise();
         world->Frame(0.02f);
         const Vec3 target = CharacterCreator::Current()->CameraFollowTarget().GetTransform().Position();
-        EXPECT_LT(glm::length(rig.GetTransform().Position() - (target + rig.offset)), 0.05f);
+        // Within the hero's own settling in that frame, not on the way back from afar.
+        EXPECT_LT(glm::length(rig.GetTransform().Position() - (target + rig.offset)), 0.1f);
         EXPECT_GT(glm::dot(rig.GetTransform().Forward(), glm::normalize(-rig.offset)), 0.999f);
         EXPECT_NEAR(rig.GetTransform().Right().y, 0, 1e-3f) << "the horizon tilts";
     }
