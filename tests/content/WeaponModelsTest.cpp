@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "support/ShippedContent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WeaponModelsTest, ::testing::ValuesIn(ShippedW
 namespace hf::game::test {
 namespace {
 
-class WeaponGripTest : public BootSceneFixture {};
+class WeaponGripTest : public BootFixture {
+protected:
+    WeaponGripTest() : BootFixture(PhysicsFrames) {}
+};
 
 // The hinge that carries the sword holds it at the hero's hand: that point lies on the
 // grip of every model the sword can show.

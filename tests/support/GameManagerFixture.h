@@ -20,7 +20,6 @@ protected:
             content.Write("levels/L" + std::to_string(i) + ".json", R"({"name": "L)" + std::to_string(i) + R"("})");
         AttachTemplates();
     }
-    ~GameManagerFixture() override { Log::SetEnabled(true); }
 
     // Templates are loaded through the world of the run that uses them.
     void AttachTemplates() {

@@ -61,12 +61,9 @@ protected:
         controller->adUnits = units;
         object.SetActive(true);
         steps = &world->CreateObject("steps").AddComponent<LevelSteps>();
-        AdsController::adsEnable = true;
-        GameValues::HasNoAds = false;
         GameManager::isWon = true;
         world->Frame(Frame);  // start: the network is asked to initialise
     }
-    ~AdsControllerTest() override { AdsController::adsEnable = true; }
 
     void Ready() {
         ads->CompleteInitialize();

@@ -24,10 +24,10 @@ TEST_F(HazardsTest, SawsAndSpikesHurtOnlyAHeroBodyPartAndOnlyOnceAGameSecond) {
         EXPECT_EQ(hero.health, before) << hazard->TypeName() << ": the sword and anything else pass unharmed";
         Touch(*hazard, *heroPart);
         EXPECT_EQ(hero.health, before - 1) << hazard->TypeName();
-        RunReal(0.5f);
+        Seconds(0.5f);
         Touch(*hazard, *heroPart);
         EXPECT_EQ(hero.health, before - 1) << hazard->TypeName() << ": inside the hero's gate";
-        RunReal(0.6f);
+        Seconds(0.6f);
     }
 }
 
@@ -58,15 +58,15 @@ TEST_F(HazardsTest, SpikesWaitInGameTimeThenCycleInRealTimeSpikesInFirst) {
     std::vector<Step> steps;
     std::string shown;  // the animator's state, once it plays
     for (int frame = 1; frame <= 320; ++frame) {
-        world->Frame(FrameSeconds);
-        const float now = frame * FrameSeconds;
+        world->Frame(FrameSeconds());
+        const float now = frame * FrameSeconds();
         if (animator.Enabled() && steps.empty()) {
             steps.push_back({now, "enabled"});
             world->GetTime().timeScale = 0.2f;
         }
         // A trigger set in one frame moves the state in the next.
         const std::string state = animator.CurrentStateName();
-        if (!shown.empty() && state != shown) steps.push_back({now - FrameSeconds, "Spikes" + state});
+        if (!shown.empty() && state != shown) steps.push_back({now - FrameSeconds(), "Spikes" + state});
         shown = state;
     }
     const std::vector<std::pair<std::string, float>> expected = {

@@ -23,7 +23,6 @@ protected:
         analytics = &world->CreateObject("Analytics").AddComponent<Analytics>();
         world->Frame(0.02f);
     }
-    void TearDown() override { Analytics::ResetCurrentLevelData(); }
 
     void RunGame(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.1f + 0.5f); ++i) world->Frame(0.1f);
