@@ -55,6 +55,7 @@ public:
     void SetAngularDrag(float angularDrag);
     // Continuous collision for fast bodies (on by default for dynamic bodies).
     void SetContinuous(bool continuous);
+    bool Continuous() const { return _continuous; }
 
     // In the object's local space; the object keeps its pose when it changes.
     Vec3 CenterOfMass() const { return _centerOfMass; }
