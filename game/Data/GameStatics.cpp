@@ -18,7 +18,6 @@ void GameStatics::Reset() {
     ClearHub();
     ClearArrowHooks();
     GameManager::isWon = false;
-    GameManager::gameState = GameManager::GameState::UI;
     AdsController::adsEnable = true;
     AdsController::_currentData = AdsData{"", "", "", false};
     SwordController::GodMode = false;

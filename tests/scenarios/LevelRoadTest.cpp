@@ -39,7 +39,7 @@ protected:
 TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     SwordController& sword = *SwordController::Instance();
     RunFor(2);  // the hero hangs still under the sword in the lobby
-    ASSERT_TRUE(GameManager::Instance()->_levelObject);
+    ASSERT_TRUE(GameManager::Instance()->LevelObject());
     ASSERT_FALSE(sword.active);
 
     const Vec2 press{450, 900};

@@ -32,7 +32,7 @@ const std::filesystem::path LevelOneReplay = hf::test::ShippedReplay(1);
 class ShopRoadTest : public BootFixture {
 protected:
     ShopRoadTest() : BootFixture(WithFakeServices) {}
-    Object& Level() const { return *GameManager::Instance()->_levelObject; }
+    Object& Level() const { return *GameManager::Instance()->LevelObject(); }
     Collider& HeroPart() const {
         std::vector<CollisionDetection*> parts;
         CharacterCreator::Current()->GetObject().GetComponentsInChildren(parts);

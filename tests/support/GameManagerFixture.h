@@ -53,7 +53,7 @@ protected:
     }
 
     static std::string Built(const GameManager& manager) {
-        return manager._levelObject ? manager._levelObject->Name() : "none";
+        return manager.LevelObject() ? manager.LevelObject()->Name() : "none";
     }
     // The pool as level numbers L<n>.
     std::vector<std::string> Pool() const {

@@ -70,8 +70,8 @@ protected:
     void SetUp() override {
         BootFixture::SetUp();
         journal = &world->CreateObject("Journal").AddComponent<LevelEndJournal>();
-        ASSERT_TRUE(GameManager::Instance()->_levelObject);
-        level = GameManager::Instance()->_levelObject->GetComponent<LevelManager>();
+        ASSERT_TRUE(GameManager::Instance()->LevelObject());
+        level = GameManager::Instance()->LevelObject()->GetComponent<LevelManager>();
         ASSERT_NE(level, nullptr);
         ASSERT_EQ(level->enemies.size(), 2u);
         door = level->GetFinishDoor();

@@ -108,7 +108,7 @@ protected:
 TEST_P(GroundContactTest, OnlyALandedHeroTouchingGroundStandsUp) {
     const GroundCase& c = GetParam();
     // Only this ground under the hero: the boot scene's first level goes.
-    world->Destroy(*GameManager::Instance()->_levelObject);
+    world->Destroy(*GameManager::Instance()->LevelObject());
     Object& ground = world->CreateObject("Ground");
     ground.SetLayer(c.layer);
     ground.GetTransform().SetPosition(Vec3(0, -2.5f, 0));
