@@ -48,7 +48,9 @@ TEST_P(ShippedReplayTest, WinsItsLevelFromARecordPositionedThere) {
     EXPECT_EQ(result.storedLevel, level) << "the next level comes next";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1));
+// Cases are named by level number: Levels/ShippedReplayTest.WinsItsLevelFromARecordPositionedThere/level8.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 TEST(WinLevelTest, AStartLevelNeedsAFreshRecordAndLeavesAnExistingOneAlone) {
     TempDirectory data;
