@@ -5,10 +5,10 @@
 //   platform.SetDataDirectory(dir);            // app: before anything reads a preference
 //   platform.GetPreferences().SetString(k, v); // game code
 //   platform.GetVibration().Pulse(40, 120);
-//   platform.SetPreferences(std::make_unique<FakePreferences>());        // tests
+//   platform.SetPreferences(std::make_unique<MemoryPreferences>());       // tests
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
 //   platform.GetAnalytics().ReportEvent("level_start", {{"level_number", "1"}});
-//   platform.SetAnalytics(std::make_unique<RecordingMobileAnalytics>());  // tests
+//   platform.SetAnalytics(std::make_unique<MemoryMobileAnalytics>());     // tests
 //   platform.GetAdNetwork().Initialize();
 //   platform.GetUrlOpener().Open("https://...");
 //

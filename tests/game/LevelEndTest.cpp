@@ -215,7 +215,7 @@ TEST_F(LevelEndTest, TheRateUsLevelsAskForARatingOnlyOnlineAndNotYetRated) {
         world.reset();
         hf::test::ResetProcessState();
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         SetUp();
         world->GetSystem<Platform>().SetNetworkReachability(c.online ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                      : NetworkReachability::NotReachable);

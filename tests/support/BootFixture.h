@@ -18,12 +18,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/FakeAdNetwork.h"
 #include "engine/platform/FakeUrlOpener.h"
-#include "engine/platform/RecordingMobileAnalytics.h"
+#include "engine/platform/MemoryMobileAnalytics.h"
 #include "engine/ui/JoystickBase.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Creators/CharacterCreator.h"
@@ -104,14 +104,14 @@ protected:
     // A new world over an empty record and fresh fakes, not booted yet.
     void NewRun() {
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         if (_options.fakeServices) InstallServices();
     }
 
     // The next run over the same saved data: the old one quits (and saves) first.
     void RelaunchGame() {
         world->SendApplicationQuit();
-        auto kept = std::make_unique<FakePreferences>(*prefs);
+        auto kept = std::make_unique<MemoryPreferences>(*prefs);
         world = std::make_unique<World>();
         Install(std::move(kept));
         if (_options.fakeServices) InstallServices();
@@ -215,7 +215,7 @@ protected:
     StartGameCounter* counter = nullptr;
     FakeAdNetwork* ads = nullptr;
     FakeUrlOpener* browser = nullptr;
-    RecordingMobileAnalytics* analytics = nullptr;
+    MemoryMobileAnalytics* analytics = nullptr;
 
 private:
     int FrameCount(float seconds) const { return static_cast<int>(seconds / _options.frameSeconds + 0.5f); }
@@ -228,7 +228,7 @@ private:
         auto opener = std::make_unique<FakeUrlOpener>();
         browser = opener.get();
         platform.SetUrlOpener(std::move(opener));
-        auto recording = std::make_unique<RecordingMobileAnalytics>();
+        auto recording = std::make_unique<MemoryMobileAnalytics>();
         analytics = recording.get();
         platform.SetAnalytics(std::move(recording));
     }

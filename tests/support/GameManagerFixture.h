@@ -45,7 +45,7 @@ protected:
     // The run after this one over the same saved record.
     GameManager& RelaunchGame() {
         world->SendApplicationQuit();
-        auto kept = std::make_unique<FakePreferences>(*prefs);
+        auto kept = std::make_unique<MemoryPreferences>(*prefs);
         world = std::make_unique<World>();
         Install(std::move(kept));
         AttachTemplates();

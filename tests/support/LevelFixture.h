@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

@@ -11,7 +11,7 @@
 #include "game/Settings/AdUnitSettings.h"
 #include "game/Utility/Analytics.h"
 #include "engine/platform/FakeAdNetwork.h"
-#include "engine/platform/RecordingMobileAnalytics.h"
+#include "engine/platform/MemoryMobileAnalytics.h"
 
 namespace hf::game::test {
 namespace {
@@ -47,7 +47,7 @@ protected:
         auto network = std::make_unique<FakeAdNetwork>();
         ads = network.get();
         world->GetSystem<Platform>().SetAdNetwork(std::move(network));
-        auto recording = std::make_unique<RecordingMobileAnalytics>();
+        auto recording = std::make_unique<MemoryMobileAnalytics>();
         events = recording.get();
         world->GetSystem<Platform>().SetAnalytics(std::move(recording));
         CreateStore();
@@ -90,7 +90,7 @@ protected:
     void ReLink(Analytics& levelAnalytics) { controller->analytics = &levelAnalytics; }
 
     FakeAdNetwork* ads = nullptr;
-    RecordingMobileAnalytics* events = nullptr;
+    MemoryMobileAnalytics* events = nullptr;
     AdsController* controller = nullptr;
     LevelSteps* steps = nullptr;
 };

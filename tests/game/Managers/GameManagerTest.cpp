@@ -17,7 +17,7 @@ TEST_F(GameManagerTest, AuthoredOrderThenARandomPoolWithoutTheFirstThreeOrTheLas
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         AttachTemplates();
         world->GetRandom().Seed(seed);
         GameManager& manager = Launch();
