@@ -25,7 +25,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/assets/ContentErrors.h"
+#include "engine/assets/ContentErrorCollector.h"
 #include "engine/assets/FieldValue.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
@@ -85,7 +85,7 @@ V Read(const FieldValue& value) {
         using Element = typename V::value_type;
         if (!value.IsArray()) value.Fail("expected a list");
         V list;
-        ContentErrors errors;  // every bad element, not only the first
+        ContentErrorCollector errors;  // every bad element, not only the first
         for (std::size_t i = 0; i < value.Size(); ++i) errors.Try([&] { list.push_back(Read<Element>(value.At(i))); });
         errors.ThrowIfAny();
         return list;
