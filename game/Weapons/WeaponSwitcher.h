@@ -22,7 +22,7 @@ class SwordController;
 class WeaponSwitcher : public Component {
 public:
     static void DescribeFields(Binder<WeaponSwitcher>& binder);
-    static WeaponSwitcher* Instance() { return _instance.Get(); }
+    static Ref<WeaponSwitcher> Instance() { return _instance; }
     static constexpr int DoubleBladeWeapon = 5;  // balanced about its middle, not its hilt
 
     Ref<Rigidbody> rb;

@@ -92,7 +92,7 @@ bool Finished(const Object& level) {
 
 bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     const Ref<game::GameManager> manager = game::GameManager::Instance();
-    const game::SwordController* sword = game::SwordController::Instance();
+    const Ref<game::SwordController> sword = game::SwordController::Instance();
     const game::Player* hero = game::CharacterCreator::Current();
     if (!manager || !manager->LevelObject() || !sword || !hero) return false;
     const game::LevelManager* level = manager->LevelObject()->GetComponent<game::LevelManager>();
