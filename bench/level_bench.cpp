@@ -10,7 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/FakePreferences.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"
 #include "engine/platform/Platform.h"
 
@@ -22,7 +22,7 @@ using namespace hf;
 void Boot(World& world) {
     Log::SetSink([](LogLevel, std::string_view) {});
     Platform& platform = world.GetSystem<Platform>();
-    platform.SetPreferences(std::make_unique<FakePreferences>());
+    platform.SetPreferences(std::make_unique<MemoryPreferences>());
     platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>());
     world.Instantiate(*world.GetSystem<Assets>().Load<Template>("scenes/Boot.json"));
     world.Frame(0.02f);

@@ -126,6 +126,7 @@ public:
     static const std::string& GetRateUsReason() { return showReason; }
 
 private:
+    friend class GameStatics;  // puts the statics back for a new run
     static void StartNewRun();
 
     static inline game::PlayerData _playerData;

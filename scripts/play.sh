@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and plays it in a window.
+# Installs what is missing, builds the game (the release preset, build/release) and
+# plays it in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target hiltfall
-exec build/app/hiltfall "$@"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset release "${launcher[@]}" >/dev/null
+cmake --build --preset release -j "$(nproc)" --target hiltfall
+exec build/release/app/hiltfall "$@"

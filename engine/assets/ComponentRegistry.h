@@ -7,8 +7,12 @@
 //   }
 //   ComponentRegistry::Register<Camera>("Camera");   // in engine/scene/RegisterTypes.cpp
 //
-// A field kept behind a setter binds through Custom, as Rigidbody's mass does:
-//   binder.Custom("mass", [](Rigidbody& body, const FieldValue& value) { body.SetMass(value.AsFloat()); });
+// A field kept behind a setter binds through Custom with a way to read it back, as
+// Rigidbody's mass does:
+//   binder.Custom("mass", &Rigidbody::Mass, [](Rigidbody& body, const FieldValue& value) { body.SetMass(value.AsFloat()); });
+//
+// Every binding also knows its field's type and reads its value as text, so the field
+// reference (FieldReference) lists every type's fields with their defaults.
 //
 // Field kinds: int, float, bool, std::string, Vec2, Vec3, Quat (Euler degrees), Color,
 // enumerations (Enum), Ref<Object>, Ref<C> of a component type (the referenced object's
@@ -18,10 +22,12 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include "engine/assets/ContentErrors.h"
+#include "engine/assets/ContentErrorCollector.h"
 #include "engine/assets/FieldValue.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
 
 namespace hf {
@@ -31,6 +37,8 @@ using FieldSetter = std::function<void(void* target, const FieldValue& value)>;
 struct FieldBinding {
     std::string name;
     FieldSetter set;
+    std::string type;                              // as the field reference names it
+    std::function<std::string(const void*)> show;  // the field's value in a target, as JSON text
 };
 
 namespace detail {
@@ -77,13 +85,55 @@ V Read(const FieldValue& value) {
         using Element = typename V::value_type;
         if (!value.IsArray()) value.Fail("expected a list");
         V list;
-        ContentErrors errors;  // every bad element, not only the first
+        ContentErrorCollector errors;  // every bad element, not only the first
         for (std::size_t i = 0; i < value.Size(); ++i) errors.Try([&] { list.push_back(Read<Element>(value.At(i))); });
         errors.ThrowIfAny();
         return list;
     } else {
         static_assert(sizeof(V) == 0, "this field type cannot be bound from content");
     }
+}
+
+// The last part of a C++ type's name ("Rigidbody" for hf::Rigidbody).
+std::string ShortTypeName(const std::type_info& type);
+std::string ShowNumber(float number);
+std::string ShowText(const std::string& text);
+std::string ShowList(const std::vector<std::string>& items);
+std::string Framed(const char* before, const std::string& text, const char* after);
+
+template <class V>
+std::string TypeText() {
+    if constexpr (std::is_same_v<V, int>) return "int";
+    else if constexpr (std::is_same_v<V, float>) return "float";
+    else if constexpr (std::is_same_v<V, bool>) return "bool";
+    else if constexpr (std::is_same_v<V, std::string>) return "text";
+    else if constexpr (std::is_same_v<V, Vec2>) return "Vec2";
+    else if constexpr (std::is_same_v<V, Vec3>) return "Vec3";
+    else if constexpr (std::is_same_v<V, Quat>) return "rotation (Euler degrees)";
+    else if constexpr (std::is_same_v<V, Color>) return "Color";
+    else if constexpr (IsShared<V>::value) return Framed("asset ", ShortTypeName(typeid(typename IsShared<V>::Target)), "");
+    else if constexpr (IsRef<V>::value) return Framed("Ref<", ShortTypeName(typeid(typename IsRef<V>::Target)), ">");
+    else if constexpr (IsVector<V>::value) return Framed("list of ", TypeText<typename V::value_type>(), "");
+    else static_assert(sizeof(V) == 0, "this field type has no name in the field reference");
+}
+
+template <class V>
+std::string Show(const V& value) {
+    if constexpr (std::is_same_v<V, int>) return std::to_string(value);
+    else if constexpr (std::is_same_v<V, float>) return ShowNumber(value);
+    else if constexpr (std::is_same_v<V, bool>) return value ? "true" : "false";
+    else if constexpr (std::is_same_v<V, std::string>) return ShowText(value);
+    else if constexpr (std::is_same_v<V, Vec2>) return ShowList({ShowNumber(value.x), ShowNumber(value.y)});
+    else if constexpr (std::is_same_v<V, Vec3>) return ShowList({ShowNumber(value.x), ShowNumber(value.y), ShowNumber(value.z)});
+    else if constexpr (std::is_same_v<V, Quat>) return Show(math::ToEuler(value));
+    else if constexpr (std::is_same_v<V, Color>)
+        return ShowList({ShowNumber(value.r), ShowNumber(value.g), ShowNumber(value.b), ShowNumber(value.a)});
+    else if constexpr (IsShared<V>::value || IsRef<V>::value) return value ? "(set in code)" : "null";
+    else if constexpr (IsVector<V>::value) {
+        std::vector<std::string> items;
+        for (const auto& item : value) items.push_back(Show(item));
+        return ShowList(items);
+    } else static_assert(sizeof(V) == 0, "this field type cannot be shown");
 }
 
 } // namespace detail
@@ -95,25 +145,42 @@ public:
 
     template <class V>
     Binder& Field(std::string name, V T::*member) {
-        _fields.push_back({std::move(name), [member](void* target, const FieldValue& value) {
+        _fields.push_back({std::move(name),
+                           [member](void* target, const FieldValue& value) {
                                static_cast<T*>(target)->*member = detail::Read<V>(value);
-                           }});
+                           },
+                           detail::TypeText<V>(),
+                           [member](const void* target) { return detail::Show(static_cast<const T*>(target)->*member); }});
         return *this;
     }
 
     template <class E, std::size_t N>
         requires std::is_enum_v<E>
     Binder& Enum(std::string name, E T::*member, const char* const (&names)[N]) {
-        _fields.push_back({std::move(name), [member, &names](void* target, const FieldValue& value) {
+        std::string type = "one of";
+        for (std::size_t i = 0; i < N; ++i) {
+            type += i ? ", " : " ";
+            type += names[i];
+        }
+        _fields.push_back({std::move(name),
+                           [member, &names](void* target, const FieldValue& value) {
                                static_cast<T*>(target)->*member = static_cast<E>(value.AsEnum(names, N));
+                           },
+                           std::move(type), [member, &names](const void* target) {
+                               const auto index = static_cast<std::size_t>(static_cast<const T*>(target)->*member);
+                               return index < N ? detail::ShowText(names[index]) : std::to_string(index);
                            }});
         return *this;
     }
 
-    Binder& Custom(std::string name, std::function<void(T&, const FieldValue&)> set) {
-        _fields.push_back({std::move(name), [set = std::move(set)](void* target, const FieldValue& value) {
-                               set(*static_cast<T*>(target), value);
-                           }});
+    // `get` reads the field back (a member pointer, a getter or a function of the target).
+    template <class Get>
+    Binder& Custom(std::string name, Get get, std::function<void(T&, const FieldValue&)> set) {
+        using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+        _fields.push_back({std::move(name),
+                           [set = std::move(set)](void* target, const FieldValue& value) { set(*static_cast<T*>(target), value); },
+                           detail::TypeText<V>(),
+                           [get](const void* target) { return detail::Show(V(std::invoke(get, *static_cast<const T*>(target)))); }});
         return *this;
     }
 
@@ -139,6 +206,8 @@ public:
         std::vector<FieldBinding> fields;
         // Gives `to` the field values of `from` (same type); null when T cannot be copied.
         void (*copy)(Component& to, const Component& from) = nullptr;
+        // A T as constructed, before content binds it: what its fields default to.
+        std::shared_ptr<const void> (*probe)() = nullptr;
     };
 
     // Registering a name again replaces its entry. A type without DescribeFields has no fields.
@@ -148,11 +217,13 @@ public:
                     [](Component& component) -> void* { return static_cast<T*>(&component); }, {}};
         if constexpr (std::is_copy_assignable_v<T>)
             entry.copy = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+        entry.probe = []() -> std::shared_ptr<const void> { return std::make_shared<const T>(); };
         DescribeInto<T>(entry.fields);
         Entries()[name] = std::move(entry);
     }
 
     static const Entry* Find(const std::string& name);
+    static const std::map<std::string, Entry>& All() { return Entries(); }
 
 private:
     static std::map<std::string, Entry>& Entries();

@@ -42,6 +42,8 @@ public:
         // The asset as a T, for the asset database; null when it is not one.
         std::shared_ptr<void> (*asType)(const std::shared_ptr<ConfigAsset>&);
         std::vector<FieldBinding> fields;
+        // A T as constructed, before content binds it: what its fields default to.
+        std::shared_ptr<const void> (*probe)() = nullptr;
     };
 
     // Registering a name again replaces its entry.
@@ -55,6 +57,7 @@ public:
                         return std::dynamic_pointer_cast<T>(asset);
                     },
                     {}};
+        entry.probe = []() -> std::shared_ptr<const void> { return std::make_shared<const T>(); };
         DescribeInto<T>(entry.fields);
         Entries().insert_or_assign(name, std::move(entry));
         RegisterLoader(typeid(T));
@@ -64,6 +67,7 @@ public:
 
     static const Entry* Find(const std::string& name);
     static const Entry* Find(std::type_index type);
+    static const std::map<std::string, Entry>& All() { return Entries(); }
 
 private:
     static std::map<std::string, Entry>& Entries();

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ConfigAsset.h"
-#include "engine/assets/ContentErrors.h"
+#include "engine/assets/ContentErrorCollector.h"
 #include "engine/assets/BindContext.h"
 #include "engine/assets/JsonFile.h"
 
@@ -65,7 +65,7 @@ std::shared_ptr<ConfigAsset> ConfigAssetRegistry::Read(const std::filesystem::pa
     auto fields = document.find("fields");
     if (fields == document.end()) return asset;
     if (!fields->is_object()) Fail(path, entry->name, "fields", "expected an object of fields");
-    ContentErrors errors;
+    ContentErrorCollector errors;
     for (const auto& item : fields->items()) errors.Try([&] {
         // Named, not bound: lambdas may capture only variables (clang refuses bindings).
         const std::string& name = item.key();

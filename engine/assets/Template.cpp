@@ -1,7 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/ContentErrors.h"
+#include "engine/assets/ContentErrorCollector.h"
 #include "engine/assets/BindContext.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/assets/internal/TemplateCompiler.h"
@@ -66,7 +66,7 @@ Object& Template::Build(World& world, Object* parent, Assets& assets) const {
 // Second pass: every object exists, so a ref may name any of them, before or after its user.
 void Template::Bind(const std::vector<Object*>& objects, const std::vector<Component*>& components,
                     Assets& assets) const {
-    ContentErrors errors;
+    ContentErrorCollector errors;
     std::size_t next = 0;
     for (const TemplateNode& node : _data->nodes)
         for (const TemplateComponent& spec : node.components) {

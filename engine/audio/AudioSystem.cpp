@@ -1,13 +1,13 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/World.h"
 
 namespace hf {
 
-AudioSystem::AudioSystem(World& world) : _backend(std::make_unique<RecordingAudioBackend>(world.GetTime())) {}
+AudioSystem::AudioSystem(World& world) : _backend(std::make_unique<SilentAudioBackend>(world.GetTime())) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -24,7 +24,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = std::move(backend);
 }
 
-RecordingAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<RecordingAudioBackend*>(_backend.get()); }
+SilentAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<SilentAudioBackend*>(_backend.get()); }
 
 VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     const VoiceId voice = _nextVoice++;

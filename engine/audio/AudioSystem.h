@@ -12,7 +12,7 @@ namespace hf {
 
 class World;
 class AudioClip;
-class RecordingAudioBackend;
+class SilentAudioBackend;
 
 class AudioSystem : public WorldSystem {
 public:
@@ -22,7 +22,7 @@ public:
     bool UseSdlMixer();
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     // The recording backend when it is the one in use, else null.
-    RecordingAudioBackend* Recorder() const;
+    SilentAudioBackend* Recorder() const;
 
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
     void Stop(VoiceId voice);

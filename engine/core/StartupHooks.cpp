@@ -18,6 +18,11 @@ void StartupHooks::Add(Hook hook) {
     if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
+void StartupHooks::Remove(Hook hook) {
+    std::vector<Hook>& hooks = Hooks();
+    hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
+}
+
 void StartupHooks::SceneLoaded() {
     if (_ran) return;
     _ran = true;

@@ -21,6 +21,8 @@ public:
 
     // A hook added twice still runs once.
     static void Add(Hook hook);
+    // For whoever added a hook for a while (a test): it runs for no later world.
+    static void Remove(Hook hook);
     // Runs every hook for this world the first time; later calls do nothing.
     void SceneLoaded();
     bool HasRun() const { return _ran; }

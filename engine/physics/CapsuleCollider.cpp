@@ -17,7 +17,7 @@ void CapsuleCollider::DescribeFields(Binder<CapsuleCollider>& binder) {
     physics::BindColliderFields(binder)
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
-        .Custom("direction", [](CapsuleCollider& capsule, const FieldValue& value) {
+        .Custom("direction", &CapsuleCollider::direction, [](CapsuleCollider& capsule, const FieldValue& value) {
             const int direction = value.AsInt();
             if (direction < 0 || direction > 2) value.Fail("capsule direction must be 0 (x), 1 (y) or 2 (z)");
             capsule.direction = direction;

@@ -224,19 +224,19 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
-    binder.Custom("mass", [](Rigidbody& body, const FieldValue& value) {
+    binder.Custom("mass", &Rigidbody::Mass, [](Rigidbody& body, const FieldValue& value) {
               const float mass = value.AsFloat();
               if (!(mass > 0)) value.Fail("mass must be greater than 0");
               body.SetMass(mass);
           })
-        .Custom("isKinematic", [](Rigidbody& body, const FieldValue& value) { body.SetKinematic(value.AsBool()); })
-        .Custom("useGravity", [](Rigidbody& body, const FieldValue& value) { body.SetUseGravity(value.AsBool()); })
-        .Custom("drag", [](Rigidbody& body, const FieldValue& value) { body.SetDrag(value.AsFloat()); })
-        .Custom("angularDrag", [](Rigidbody& body, const FieldValue& value) { body.SetAngularDrag(value.AsFloat()); })
-        .Custom("continuous", [](Rigidbody& body, const FieldValue& value) { body.SetContinuous(value.AsBool()); })
-        .Custom("startAsleep", [](Rigidbody& body, const FieldValue& value) { body.SetStartAsleep(value.AsBool()); })
-        .Custom("centerOfMass", [](Rigidbody& body, const FieldValue& value) { body.SetCenterOfMass(value.AsVec3()); })
-        .Custom("constraints", [](Rigidbody& body, const FieldValue& value) {
+        .Custom("isKinematic", &Rigidbody::IsKinematic, [](Rigidbody& body, const FieldValue& value) { body.SetKinematic(value.AsBool()); })
+        .Custom("useGravity", &Rigidbody::UseGravity, [](Rigidbody& body, const FieldValue& value) { body.SetUseGravity(value.AsBool()); })
+        .Custom("drag", &Rigidbody::Drag, [](Rigidbody& body, const FieldValue& value) { body.SetDrag(value.AsFloat()); })
+        .Custom("angularDrag", &Rigidbody::AngularDrag, [](Rigidbody& body, const FieldValue& value) { body.SetAngularDrag(value.AsFloat()); })
+        .Custom("continuous", &Rigidbody::Continuous, [](Rigidbody& body, const FieldValue& value) { body.SetContinuous(value.AsBool()); })
+        .Custom("startAsleep", &Rigidbody::StartsAsleep, [](Rigidbody& body, const FieldValue& value) { body.SetStartAsleep(value.AsBool()); })
+        .Custom("centerOfMass", &Rigidbody::CenterOfMass, [](Rigidbody& body, const FieldValue& value) { body.SetCenterOfMass(value.AsVec3()); })
+        .Custom("constraints", &Rigidbody::Constraints, [](Rigidbody& body, const FieldValue& value) {
             const int flags = value.AsInt();
             if (flags < 0 || (flags & ~FreezeAll)) value.Fail("constraints must be a sum of 2, 4, 8, 16, 32 and 64");
             body.SetConstraints(flags);

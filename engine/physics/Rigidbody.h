@@ -55,6 +55,7 @@ public:
     void SetAngularDrag(float angularDrag);
     // Continuous collision for fast bodies (on by default for dynamic bodies).
     void SetContinuous(bool continuous);
+    bool Continuous() const { return _continuous; }
     // A body of a level that stands at rest as authored until something touches, cuts,
     // pushes or moves it: it does not cost the level's first steps. Read when it joins the
     // physics.

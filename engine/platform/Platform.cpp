@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FakePreferences.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/LocalCloudAnalytics.h"
 #include "engine/platform/LocalMobileAnalytics.h"
 #include "engine/platform/LocalSocialSdk.h"
 #include "engine/platform/LocalVendorAnalytics.h"
-#include "engine/platform/RecordingMobileAnalytics.h"
+#include "engine/platform/MemoryMobileAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"
 #include "engine/platform/SystemUrlOpener.h"
 
@@ -30,7 +30,7 @@ Preferences& Platform::GetPreferences() {
         _defaultPreferences = true;
         if (_dataDirectory.empty()) {
             Log::Warning("no data folder given: preferences are kept in memory only");
-            _preferences = std::make_unique<FakePreferences>();
+            _preferences = std::make_unique<MemoryPreferences>();
         } else {
             _preferences = std::make_unique<FilePreferences>(_dataDirectory);
         }
@@ -47,7 +47,7 @@ MobileAnalytics& Platform::GetAnalytics() {
     if (!_analytics) {
         if (_dataDirectory.empty()) {
             Log::Warning("no data folder given: analytics events are kept in memory only");
-            _analytics = std::make_unique<RecordingMobileAnalytics>();
+            _analytics = std::make_unique<MemoryMobileAnalytics>();
         } else {
             _analytics = std::make_unique<LocalMobileAnalytics>(_dataDirectory);
         }

@@ -5,20 +5,19 @@
 //   platform.SetDataDirectory(dir);            // app: before anything reads a preference
 //   platform.GetPreferences().SetString(k, v); // game code
 //   platform.GetVibration().Pulse(40, 120);
-//   platform.SetPreferences(std::make_unique<FakePreferences>());        // tests
+//   platform.SetPreferences(std::make_unique<MemoryPreferences>());       // tests
 //   platform.SetVibrationDevice(std::make_unique<FakeVibrationDevice>()); // tests
 //   platform.GetAnalytics().ReportEvent("level_start", {{"level_number", "1"}});
-//   platform.SetAnalytics(std::make_unique<RecordingMobileAnalytics>());  // tests
+//   platform.SetAnalytics(std::make_unique<MemoryMobileAnalytics>());     // tests
 //   platform.GetAdNetwork().Initialize();
 //   platform.GetUrlOpener().Open("https://...");
 //
 // Services are made on first use: preferences in prefs.json and analytics in
 // analytics.jsonl of the data folder (both kept in memory only, with a warning, when no
-// data folder was given), the local vibration device and the local vendor analytics,
-// whose initialisations complete at the start of the next frame, the local ad network, social SDK (which also completes at the next frame) and cloud
-// analytics, the local ad network
-// (placeholders drawn over the game, advanced after every frame's updates) and the
-// system browser. Network reachability is a plain value, the local network unless set.
+// data folder was given), the local vibration device, the local vendor analytics, social
+// SDK and cloud analytics (whose initialisations complete at the start of a later frame),
+// the local ad network (placeholders drawn over the game, advanced after every frame's
+// updates) and the system browser. Network reachability is a plain value, the local network unless set.
 // Work handed over from other threads (RunOnMainThread) runs at the start of the next
 // frame, before anything else of that frame.
 // A reference from a getter lasts until the next setter call, so

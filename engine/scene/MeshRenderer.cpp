@@ -32,14 +32,14 @@ void MeshRenderer::DescribeFields(Binder<MeshRenderer>& binder) {
     binder.Enum("kind", &MeshRenderer::kind, PrimitiveKindNames)
         .Field("size", &MeshRenderer::size)
         .Field("outlined", &MeshRenderer::outlined)
-        .Custom("convexPoints", [](MeshRenderer& renderer, const FieldValue& value) {
+        .Custom("convexPoints", &MeshRenderer::convexPoints, [](MeshRenderer& renderer, const FieldValue& value) {
             if (!value.IsArray() || value.Size() < 4) value.Fail("a convex mesh needs at least 4 points");
             std::vector<Vec3> points;
             for (std::size_t i = 0; i < value.Size(); ++i) points.push_back(value.At(i).AsVec3());
             if (!SpansVolume(points)) value.Fail("the points lie on one plane, so their hull has no volume");
             renderer.convexPoints = std::move(points);
         })
-        .Custom("material", [](MeshRenderer& renderer, const FieldValue& value) {
+        .Custom("material", &MeshRenderer::SharedMaterial, [](MeshRenderer& renderer, const FieldValue& value) {
             renderer.SetSharedMaterial(value.AsAsset<Material>());
         });
 }

@@ -9,7 +9,7 @@ void SkinnedMeshRenderer::DescribeFields(Binder<SkinnedMeshRenderer>& binder) {
         .Enum("boneKind", &SkinnedMeshRenderer::boneKind, PrimitiveKindNames)
         .Field("boneSize", &SkinnedMeshRenderer::boneSize)
         .Field("boneSizes", &SkinnedMeshRenderer::boneSizes)
-        .Custom("material", [](SkinnedMeshRenderer& renderer, const FieldValue& value) {
+        .Custom("material", &SkinnedMeshRenderer::SharedMaterial, [](SkinnedMeshRenderer& renderer, const FieldValue& value) {
             renderer.SetSharedMaterial(value.AsAsset<Material>());
         });
 }

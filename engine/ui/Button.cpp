@@ -9,7 +9,7 @@ void Button::DescribeFields(Binder<Button>& binder) {
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor)
-        .Custom("interactable", [](Button& button, const FieldValue& value) { button.SetInteractable(value.AsBool()); });
+        .Custom("interactable", &Button::Interactable, [](Button& button, const FieldValue& value) { button.SetInteractable(value.AsBool()); });
 }
 
 void Button::Awake() {

@@ -14,7 +14,7 @@ void CharacterCreator::DescribeFields(Binder<CharacterCreator>& binder) {
 }
 
 Player* CharacterCreator::Current() {
-    const CharacterCreator* creator = Instance();
+    const Ref<CharacterCreator> creator = Instance();
     return creator ? creator->CurrentPlayer() : nullptr;
 }
 

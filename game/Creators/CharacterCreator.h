@@ -18,7 +18,7 @@ class Player;
 class CharacterCreator : public Component {
 public:
     static void DescribeFields(Binder<CharacterCreator>& binder);
-    static CharacterCreator* Instance() { return _instance.Get(); }
+    static Ref<CharacterCreator> Instance() { return _instance; }
     // The hero of the live factory, or null when there is none yet.
     static Player* Current();
 

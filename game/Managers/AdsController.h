@@ -102,6 +102,7 @@ public:
     static void DescribeFields(Binder<AdsController>& binder);
 
 private:
+    friend class GameStatics;  // puts the statics back for a new run
     void Init();
     void OnSdkInitialized(const AdSdkConfiguration& configuration);
     void LoadInterstitial();

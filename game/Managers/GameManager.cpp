@@ -83,7 +83,7 @@ void GameManager::RecordCurrentScreenInGame() {
 
 void GameManager::CreateLevel(int level, bool sameLevel) {
     if (const Ref<ShopScreen> shop = ShopScreen::Instance()) shop->UnhideShop();
-    if (CharacterCreator* creator = CharacterCreator::Instance()) creator->CreatePlayer();
+    if (Ref<CharacterCreator> creator = CharacterCreator::Instance()) creator->CreatePlayer();
     _currentLevel = level;
     _levelCount = PlayerData::CountUp(_levelCount);
     const int authoredCount = static_cast<int>(levelConfigs->levels.size());

@@ -22,19 +22,14 @@ class LevelConfigs;
 
 class GameManager : public Component {
 public:
-    enum class GameState { UI, Start, Play, Fail, Win };
-
     static Ref<GameManager> Instance() { return _instance; }
 
     std::shared_ptr<LevelConfigs> levelConfigs;  // content: the authored list
-    Ref<Object> _levelObject;                     // the level now built
     // Set by the finish door (FinishDoor), cleared by the player's death; a level start leaves it alone.
     static inline bool isWon = false;
-    static inline GameState gameState = GameState::UI;  // kept for tools; play reads nothing of it
-
-    static void ChangeState(GameState state) { gameState = state; }
 
     const std::shared_ptr<game::LevelConfig>& LevelConfig() const { return _levelConfig; }
+    const Ref<Object>& LevelObject() const { return _levelObject; }  // the level now built
 
     // Raises StartGame, then shows the in-game screen; from every press on the touch surface.
     void StartGame();
@@ -64,6 +59,7 @@ private:
     static inline Ref<GameManager> _instance;
 
     bool enableDebugs = false;
+    Ref<Object> _levelObject;
     std::shared_ptr<game::LevelConfig> _levelConfig;
     std::shared_ptr<game::LevelConfig> currentLevelConfig;
     int _currentLevel = -1;

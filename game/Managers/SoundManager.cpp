@@ -10,12 +10,12 @@ namespace hf::game {
 void SoundManager::DescribeFields(Binder<SoundManager>& binder) { binder.Field("_audioSource", &SoundManager::audioSource); }
 
 bool SoundManager::SoundOn() {
-    const SoundManager* manager = Instance();
+    const Ref<SoundManager> manager = Instance();
     return manager && manager->soundOn;
 }
 
 void SoundManager::GetSound(std::shared_ptr<AudioClip> clip) {
-    if (SoundManager* manager = Instance()) manager->PlaySound(std::move(clip));
+    if (Ref<SoundManager> manager = Instance()) manager->PlaySound(std::move(clip));
 }
 
 void SoundManager::Awake() { _instance = this; }

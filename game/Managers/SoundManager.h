@@ -16,7 +16,7 @@ namespace hf::game {
 class SoundManager : public Component {
 public:
     static void DescribeFields(Binder<SoundManager>& binder);
-    static SoundManager* Instance() { return _instance.Get(); }
+    static Ref<SoundManager> Instance() { return _instance; }
     // The switch of the live manager; without one the game stays silent.
     static bool SoundOn();
     // Plays the clip on the manager's source while sound is on.

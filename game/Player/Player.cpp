@@ -84,7 +84,7 @@ void Player::OnDisable() { _subscriptions.Clear(); }
 
 void Player::Start() {
     Resurrect();
-    SwordController* sword = SwordController::Instance();
+    Ref<SwordController> sword = SwordController::Instance();
     if (!sword) {
         Log::Warning("Player: there is no sword to hang from");
         return;
@@ -97,7 +97,7 @@ void Player::Start() {
 
 void Player::Resurrect() {
     if (isDead) return;
-    if (const SwordController* sword = SwordController::Instance(); sword && (sword->collidedWithCube || sword->collided))
+    if (const Ref<SwordController> sword = SwordController::Instance(); sword && (sword->collidedWithCube || sword->collided))
         return;
     puppet->SetState(PuppetState::Alive);
     puppet->muscleWeight = 1;
@@ -128,7 +128,7 @@ void Player::HoldSword(Hold hold) {
 }
 
 void Player::GetWeaponFromBooster(int weaponId) {
-    if (WeaponSwitcher* switcher = WeaponSwitcher::Instance()) switcher->SwitchToWeaponFromBooster(weaponId);
+    if (Ref<WeaponSwitcher> switcher = WeaponSwitcher::Instance()) switcher->SwitchToWeaponFromBooster(weaponId);
 }
 
 void Player::Damage(int damage, CollisionDetection& part, float timeToTrigger) {
@@ -165,7 +165,7 @@ void Player::Kill() {
     puppet->muscleWeight = 0;
     if (_hold == Hold::Firm) HoldSword(Hold::Swinging);  // a hero killed hanging hangs on
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
-    if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
+    if (Ref<SwordController> sword = SwordController::Instance()) sword->StopFlying();
     PlayRandomClip();
     isDead = true;
 }
@@ -186,7 +186,7 @@ void Player::ResetPlayer() {
 
 void Player::Win() {
     finished = true;
-    if (SwordController* sword = SwordController::Instance()) sword->Finish();
+    if (Ref<SwordController> sword = SwordController::Instance()) sword->Finish();
     HoldSword(Hold::Firm);
     playerAnimator->ChangeAnimation(PlayerAnimations::Victory);
 }

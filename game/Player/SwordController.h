@@ -26,7 +26,7 @@ class WeaponSound;
 class SwordController : public Component {
 public:
     static void DescribeFields(Binder<SwordController>& binder);
-    static SwordController* Instance() { return _instance.Get(); }
+    static Ref<SwordController> Instance() { return _instance; }
     static inline bool GodMode = false;  // developer switch: no player damage, 20x enemy damage
 
     int damage = 1;

@@ -18,9 +18,9 @@ std::function<void(AdUnitSettings&, const FieldValue&)> UnitId(std::string AdUni
 } // namespace
 
 void AdUnitSettings::DescribeFields(Binder<AdUnitSettings>& binder) {
-    binder.Custom("interstitialUnitId", UnitId(&AdUnitSettings::interstitialUnitId))
-        .Custom("rewardUnitId", UnitId(&AdUnitSettings::rewardUnitId))
-        .Custom("bannerAdUnitId", UnitId(&AdUnitSettings::bannerAdUnitId));
+    binder.Custom("interstitialUnitId", &AdUnitSettings::interstitialUnitId, UnitId(&AdUnitSettings::interstitialUnitId))
+        .Custom("rewardUnitId", &AdUnitSettings::rewardUnitId, UnitId(&AdUnitSettings::rewardUnitId))
+        .Custom("bannerAdUnitId", &AdUnitSettings::bannerAdUnitId, UnitId(&AdUnitSettings::bannerAdUnitId));
 }
 
 bool AdUnitSettings::IsUnitId(const std::string& text) {

@@ -76,7 +76,7 @@ void SettingsPanel::DisableRateUs() {
 void SettingsPanel::OnSoundButtonClick() {
     _soundOn = !_soundOn;
     GameValues::SetSoundSettings(_soundOn);
-    if (SoundManager* sound = SoundManager::Instance()) sound->soundOn = _soundOn;
+    if (Ref<SoundManager> sound = SoundManager::Instance()) sound->soundOn = _soundOn;
     if (soundButton) Tint(*soundButton, _soundOn);
 }
 

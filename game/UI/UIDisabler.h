@@ -16,7 +16,7 @@ namespace hf::game {
 class UIDisabler : public Component {
 public:
     static void DescribeFields(Binder<UIDisabler>& binder);
-    static UIDisabler* Instance() { return _instance.Get(); }
+    static Ref<UIDisabler> Instance() { return _instance; }
     static inline bool disableBlood = false;  // no blood effect for the player or the enemies
 
     Ref<Canvas> uiCanvas;

@@ -58,11 +58,11 @@ void DevOptions::SetLevel(int level) {
 }
 
 void DevOptions::DisableUI() {
-    if (UIDisabler* disabler = UIDisabler::Instance()) disabler->DisableUI();
+    if (Ref<UIDisabler> disabler = UIDisabler::Instance()) disabler->DisableUI();
 }
 
 void DevOptions::EnableUI() {
-    if (UIDisabler* disabler = UIDisabler::Instance()) disabler->EnableUI();
+    if (Ref<UIDisabler> disabler = UIDisabler::Instance()) disabler->EnableUI();
 }
 
 void DevOptions::Get1000Gems() { GameEvents::AddSoftCurrency.Raise(1000); }

@@ -16,6 +16,7 @@ public:
     void Awake() override;
 
 private:
+    friend class GameStatics;  // puts the statics back for a new run
     void InitCallback();
     void OnHideGame(bool isGameShown);
 

@@ -17,7 +17,7 @@ class WeaponDataConfigs;
 class WeaponController : public Component {
 public:
     static void DescribeFields(Binder<WeaponController>& binder);
-    static WeaponController* Instance() { return _instance.Get(); }
+    static Ref<WeaponController> Instance() { return _instance; }
 
     std::shared_ptr<WeaponDataConfigs> weaponDataConfigs;
     Ref<Object> equipWeapon;

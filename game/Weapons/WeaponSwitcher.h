@@ -22,7 +22,7 @@ class SwordController;
 class WeaponSwitcher : public Component {
 public:
     static void DescribeFields(Binder<WeaponSwitcher>& binder);
-    static WeaponSwitcher* Instance() { return _instance.Get(); }
+    static Ref<WeaponSwitcher> Instance() { return _instance; }
     static constexpr int DoubleBladeWeapon = 5;
     // Where the double blade balances: its middle, a metre up the blade from the hand
     // (every weapon's blade runs up the sword's y axis from the hand).

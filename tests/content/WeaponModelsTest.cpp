@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Weapons/WeaponSwitcher.h"
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "support/ShippedContent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -102,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WeaponModelsTest, ::testing::ValuesIn(ShippedW
 namespace hf::game::test {
 namespace {
 
-class WeaponGripTest : public BootSceneFixture {};
+class WeaponGripTest : public BootFixture {
+protected:
+    WeaponGripTest() : BootFixture(PhysicsFrames) {}
+};
 
 // The hinge that carries the sword holds it at the hero's hand: that point lies on the
 // grip of every model the sword can show.
@@ -126,19 +129,20 @@ TEST_F(WeaponGripTest, TheHeroesHandHoldsEveryModelByItsGrip) {
 // Whether it was the saved choice when the level was built or was chosen in the shop while
 // the hero stood in the lobby, every weapon comes to rest held as the default sword is:
 // upright in the raised hand, the blade running on from the grip.
-class WeaponRestTest : public BootSceneFixture, public testing::WithParamInterface<std::string> {
+class WeaponRestTest : public BootFixture, public testing::WithParamInterface<std::string> {
 protected:
+    WeaponRestTest() : BootFixture(PhysicsFrames) {}
     void SetUp() override {
         const std::vector<std::string> weapons = hf::test::ShippedWeaponTypes();
         number = static_cast<int>(std::find(weapons.begin(), weapons.end(), GetParam()) - weapons.begin());
         prefs->SetString(Key, "{\"selectedWeapon\":" + std::to_string(number) + "}");
-        BootSceneFixture::SetUp();
+        BootFixture::SetUp();
     }
 
     // How far the line from the hero's hand to the middle of what the shown weapon hits
     // with leans from straight up, after the weapon has had time to settle.
     float LeanAtRest() {
-        RunReal(2.0f);
+        Seconds(2.0f);
         const HingeJoint& grip = *Hero().weaponJoint;
         const Vec3 hand = Vec3(grip.GetTransform().LocalToWorld() * Vec4(grip.anchor, 1));
         std::vector<Collider*> colliders;

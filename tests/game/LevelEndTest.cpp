@@ -12,7 +12,9 @@
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"
 #include "game/UI/Arrows.h"
+#include "game/Utility/Analytics.h"
 #include "support/LevelFixture.h"
+#include "support/ProcessState.h"
 
 namespace hf::game::test {
 namespace {
@@ -64,10 +66,10 @@ protected:
     void Open() {
         TakeKey();
         KillBothEnemies();
-        RunReal(1.2f);  // slow motion over
+        Seconds(1.2f);  // slow motion over
     }
     // Game seconds at normal speed, in frames of 0.02 s.
-    void RunGame(float seconds) { RunReal(seconds); }
+    void RunGame(float seconds) { Seconds(seconds); }
     ScreensController& Screens() const { return *UiManager::Instance()->ScreensController(); }
 };
 
@@ -92,12 +94,12 @@ TEST_F(LevelEndTest, TheKeyThenTheLastEnemyOpenTheGateAndShowTheFinishArrow) {
 
     SwordHits(Limb(Enemy(0), "Head"));
     EXPECT_FALSE(door->allEnemiesKilled);
-    RunReal(0.3f);
+    Seconds(0.3f);
     SwordHits(Limb(Enemy(0), "Head"));  // the one left is first in the list now
     EXPECT_TRUE(door->allEnemiesKilled);
     ASSERT_EQ(arrows.finishPositions.size(), 1u);
     EXPECT_EQ(arrows.finishPositions[0], level->finishPosition->GetTransform().Position() + Vec3(0, 2, 0));
-    world->Frame(FrameSeconds);
+    world->Frame(FrameSeconds());
     EXPECT_EQ(arrows.lastListSize, 0u);
 }
 
@@ -208,11 +210,12 @@ TEST_F(LevelEndTest, TheRateUsLevelsAskForARatingOnlyOnlineAndNotYetRated) {
                           {7, true, false, false}, {22, true, false, false}, {6, false, false, false}, {6, true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stored level " + std::to_string(c.storedLevel));
-        TearDown();
-        // A world of its own for each case: boot scenes stacked in one world would put
-        // every hero, sword and level of the earlier cases in this one's way.
+        // A world of its own for each case, as in a new process: boot scenes stacked in one
+        // world would put every hero, sword and level of the earlier cases in this one's way.
+        world.reset();
+        hf::test::ResetProcessState();
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         SetUp();
         world->GetSystem<Platform>().SetNetworkReachability(c.online ? NetworkReachability::ReachableViaCarrierDataNetwork
                                                                      : NetworkReachability::NotReachable);

@@ -43,8 +43,8 @@ float TiltDegrees(const Rigidbody& body) {
 
 std::vector<game::BaseEnemy*> LevelEnemies() {
     std::vector<game::BaseEnemy*> enemies;
-    if (auto manager = game::GameManager::Instance(); manager && manager->_levelObject)
-        manager->_levelObject->GetComponentsInChildren(enemies);
+    if (auto manager = game::GameManager::Instance(); manager && manager->LevelObject())
+        manager->LevelObject()->GetComponentsInChildren(enemies);
     return enemies;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/Enemies/HealthBar.h"
-#include "support/PointerFlightFixture.h"
+#include "support/BootFixture.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,11 +19,12 @@ constexpr float HeadRadius = 0.11f;
 constexpr float HandRadius = 0.045f;
 constexpr float HiltLength = 0.3f;  // up the sword from the hand, past the guard of every weapon
 
-class HeroHealthBarTest : public PointerFlightFixture {
+class HeroHealthBarTest : public BootFixture {
 protected:
+    HeroHealthBarTest() : BootFixture(PointerFlights) {}
     void SetUp() override {
-        Boot(1);
-        Run(1.0f);
+        BootAtLevel(1);
+        Seconds(1.0f);
     }
 
     void AfterStep() override {
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(HeroHealthBarTest, FloatsCentredAboveTheHeadClearOfHandAndHilt) {
-    Run(0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(acrossHilt, 0) << "standing, the raised hand and the hilt stay clear";
     const std::vector<std::vector<Push>> flights = {
         {{0, 1.5f}},  {{180, 1.5f}}, {{45, 1.5f}},  {{135, 1.2f}},
@@ -66,7 +67,7 @@ TEST_F(HeroHealthBarTest, FloatsCentredAboveTheHeadClearOfHandAndHilt) {
     };
     for (const std::vector<Push>& flight : flights) {
         Fly(flight);
-        Run(1.0f);
+        Seconds(1.0f);
     }
     EXPECT_LT(worstOffCentre, 0.02f) << "beside the head";
     EXPECT_GT(lowestGap, 0.02f) << "on the head";

@@ -8,15 +8,16 @@
 #include "game/Player/Player.h"
 #include "game/Player/RotateHipsForward.h"
 #include "game/Player/SwordController.h"
-#include "support/ShippedUiFixture.h"
+#include "support/BootFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/JoystickBase.h"
 
 namespace hf::game::test {
 namespace {
 
-class LevelRoadTest : public ShippedUiFixture {
+class LevelRoadTest : public BootFixture {
 protected:
+    LevelRoadTest() : BootFixture(BootedUi) {}
     static constexpr float Step = 0.02f;
 
     void Hold(PointerPhase phase, Vec2 at, float seconds) {
@@ -38,7 +39,7 @@ protected:
 TEST_F(LevelRoadTest, PressDragFlyReleaseLandAndStandUp) {
     SwordController& sword = *SwordController::Instance();
     RunFor(2);  // the hero hangs still under the sword in the lobby
-    ASSERT_TRUE(GameManager::Instance()->_levelObject);
+    ASSERT_TRUE(GameManager::Instance()->LevelObject());
     ASSERT_FALSE(sword.active);
 
     const Vec2 press{450, 900};

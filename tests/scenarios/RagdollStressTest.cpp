@@ -18,7 +18,7 @@
 #include "game/GameValues.h"
 #include "game/Player/RotateHipsForward.h"
 #include "support/ColliderOverlap.h"
-#include "support/PointerFlightFixture.h"
+#include "support/BootFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -84,11 +84,12 @@ const Flight Flights[] = {
     {"AcrossTheBoss", 7, {{15, 3.0f}, {315, 1.0f}}},
 };
 
-class RagdollStressTest : public PointerFlightFixture, public testing::WithParamInterface<Flight> {
+class RagdollStressTest : public BootFixture, public testing::WithParamInterface<Flight> {
 protected:
+    RagdollStressTest() : BootFixture(PointerFlights) {}
     void SetUp() override {
-        Boot(GetParam().level);
-        world->Frame(Step);
+        BootAtLevel(GetParam().level);
+        world->Frame(FrameSeconds());
     }
 
     // The checks on what each step left.
@@ -127,9 +128,9 @@ protected:
 };
 
 TEST_P(RagdollStressTest, EveryRagdollHoldsTogetherAndStaysOutOfTheLevel) {
-    Run(1.0f);
+    Seconds(1.0f);
     Fly(GetParam().pushes);
-    Run(3.0f);
+    Seconds(3.0f);
     EXPECT_LE(opening.value, MaxOpening) << opening.where;
     EXPECT_LE(sinking.value, MaxSinking) << sinking.where;
     EXPECT_LE(overlap.value, MaxSinking) << overlap.where;
@@ -225,15 +226,15 @@ TEST_P(SwordAtRestTest, TheHeroStandsHoldingAStillSwordClearOfHimself) {
     if (std::string(flight.name) == "InTheLobby") {
         landedAt = 0;
     } else {
-        Run(1.0f);
+        Seconds(1.0f);
         Fly(flight.pushes);
         for (int i = 0; i < 250 && landedAt < 0; ++i) {
-            Advance();
+            Frames(1);
             if (Standing()) landedAt = world->GetTime().time;
         }
         ASSERT_GE(landedAt, 0) << "the hero never stood up after the release";
     }
-    Run(4.0f);
+    Seconds(4.0f);
     EXPECT_LE(bladeDepth.value, 0.0f) << bladeDepth.where;
     EXPECT_LE(worstDrift, MaxRestDrift);
     EXPECT_LE(worstSpeed, MaxRestSpeed);
@@ -255,7 +256,7 @@ using NewHeroTest = SwordAtRestTest;
 
 TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
     constexpr float MaxJolt = 0.01f;
-    Run(2.0f);
+    Seconds(2.0f);
     std::vector<Rigidbody*> parts;
     Hero().GetObject().GetComponentsInChildren<Rigidbody>(parts);
     std::vector<std::pair<std::string, Vec3>> before;
@@ -265,7 +266,7 @@ TEST_P(NewHeroTest, StandsExactlyWhereTheOldOneStood) {
     (std::string(GetParam().name) == "RefreshLevel" ? GameEvents::RefreshLevel : GameEvents::RestartSameLevel).Raise();
     Worst jolt;
     for (int i = 0; i < 50; ++i) {
-        Advance();
+        Frames(1);
         ASSERT_NE(&Hero(), old.Get());
         for (const auto& [name, position] : before) {
             const std::string& part = name; // clang 14 cannot capture a structured binding

@@ -18,7 +18,8 @@
 #include "game/UI/ShopScreen.h"
 #include "game/UI/WeaponItem.h"
 #include "support/LevelRun.h"
-#include "support/ShippedGameFixture.h"
+#include "game/Managers/AdsController.h"
+#include "support/BootFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/Label.h"
@@ -28,9 +29,10 @@ namespace {
 
 const std::filesystem::path LevelOneReplay = hf::test::ShippedReplay(1);
 
-class ShopRoadTest : public ShippedGameFixture {
+class ShopRoadTest : public BootFixture {
 protected:
-    Object& Level() const { return *GameManager::Instance()->_levelObject; }
+    ShopRoadTest() : BootFixture(WithFakeServices) {}
+    Object& Level() const { return *GameManager::Instance()->LevelObject(); }
     Collider& HeroPart() const {
         std::vector<CollisionDetection*> parts;
         CharacterCreator::Current()->GetObject().GetComponentsInChildren(parts);

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "game/Player/RotateHipsForward.h"
-#include "support/PointerFlightFixture.h"
+#include "support/BootFixture.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -22,13 +22,14 @@ struct Pin {
 
 void PrintTo(const Pin& pin, std::ostream* out) { *out << pin.name; }
 
-class StuckSwordTest : public PointerFlightFixture, public testing::WithParamInterface<Pin> {
+class StuckSwordTest : public BootFixture, public testing::WithParamInterface<Pin> {
 protected:
+    StuckSwordTest() : BootFixture(PointerFlights) {}
     static constexpr float MaxGripOpening = 0.02f;
 
     void SetUp() override {
         Boot();
-        Run(1.0f);
+        Seconds(1.0f);
     }
 
     HingeJoint& Grip() const { return *Hero().weaponJoint; }
@@ -46,7 +47,7 @@ TEST_P(StuckSwordTest, TheHeroHangsFromTheStuckSwordByHisHandAndComesToRest) {
     const Vec3 stuckAt = Sword().Rb().Position();
     float widestTurn = 0;
     for (int i = 0; i < 250; ++i) {
-        Advance();
+        Frames(1);
         widestTurn = std::max(widestTurn, std::abs(Grip().Angle()));
     }
     EXPECT_EQ(Sword().Rb().Position(), stuckAt) << "a stuck sword does not move";

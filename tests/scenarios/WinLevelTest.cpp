@@ -56,7 +56,9 @@ TEST_P(ShippedReplayTest, WinsItsLevelFromARecordPositionedThere) {
     EXPECT_EQ(result.storedLevel, level) << "the next level comes next";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1));
+// Cases are named by level number: Levels/ShippedReplayTest.WinsItsLevelFromARecordPositionedThere/level8.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedLevelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 // The finish line lets anyone through, so a level ending there is a run through hazards:
 // nothing to kill and no key on the way, and its replay reaches the line hurt.
@@ -75,11 +77,11 @@ TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNothingToKillOrTake) {
         options.afterFrame = [&](int) {
             const auto manager = game::GameManager::Instance();
             const game::Player* hero = game::CharacterCreator::Current();
-            if (!manager || !manager->_levelObject || !hero) return;
+            if (!manager || !manager->LevelObject() || !hero) return;
             std::vector<game::BaseEnemy*> found;
-            manager->_levelObject->GetComponentsInChildren(found, true);
+            manager->LevelObject()->GetComponentsInChildren(found, true);
             enemies = std::max(enemies, static_cast<int>(found.size()));
-            if (manager->_levelObject->GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
+            if (manager->LevelObject()->GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
             fullHealth = std::max(fullHealth, hero->health);
             lowestHealth = std::min(lowestHealth, hero->health);
         };

@@ -20,7 +20,7 @@ void BindProbe::DescribeFields(Binder<BindProbe>& binder) {
         .Field("config", &BindProbe::config)
         .Field("steps", &BindProbe::steps)
         .Field("targets", &BindProbe::targets)
-        .Custom("doubled", [](BindProbe& probe, const FieldValue& value) { probe.doubled = 2 * value.AsInt(); });
+        .Custom("doubled", &BindProbe::doubled, [](BindProbe& probe, const FieldValue& value) { probe.doubled = 2 * value.AsInt(); });
 }
 
 void ProbeConfig::DescribeFields(Binder<ProbeConfig>& binder) {

@@ -20,7 +20,6 @@ protected:
             content.Write("levels/L" + std::to_string(i) + ".json", R"({"name": "L)" + std::to_string(i) + R"("})");
         AttachTemplates();
     }
-    ~GameManagerFixture() override { Log::SetEnabled(true); }
 
     // Templates are loaded through the world of the run that uses them.
     void AttachTemplates() {
@@ -46,7 +45,7 @@ protected:
     // The run after this one over the same saved record.
     GameManager& RelaunchGame() {
         world->SendApplicationQuit();
-        auto kept = std::make_unique<FakePreferences>(*prefs);
+        auto kept = std::make_unique<MemoryPreferences>(*prefs);
         world = std::make_unique<World>();
         Install(std::move(kept));
         AttachTemplates();
@@ -54,7 +53,7 @@ protected:
     }
 
     static std::string Built(const GameManager& manager) {
-        return manager._levelObject ? manager._levelObject->Name() : "none";
+        return manager.LevelObject() ? manager.LevelObject()->Name() : "none";
     }
     // The pool as level numbers L<n>.
     std::vector<std::string> Pool() const {

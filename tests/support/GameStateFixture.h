@@ -12,7 +12,7 @@
 #include "game/GameValues.h"
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
-#include "engine/platform/FakePreferences.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"
 #include "engine/platform/Platform.h"
 
@@ -28,10 +28,10 @@ protected:
             level->LevelName = i + 1;
             authored->levels.push_back(level);
         }
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
     }
 
-    void Install(std::unique_ptr<FakePreferences> preferences) {
+    void Install(std::unique_ptr<MemoryPreferences> preferences) {
         prefs = preferences.get();
         auto device = std::make_unique<FakeVibrationDevice>();
         vibration = device.get();
@@ -54,7 +54,7 @@ protected:
     // a kill (quit false) ends it without any notice.
     GameValues& Relaunch(bool quit = true) {
         if (quit) world->SendApplicationQuit();
-        auto kept = std::make_unique<FakePreferences>(*prefs);
+        auto kept = std::make_unique<MemoryPreferences>(*prefs);
         world = std::make_unique<World>();
         Install(std::move(kept));
         return CreateStore();
@@ -65,7 +65,7 @@ protected:
     hf::test::LogCapture log;
     std::shared_ptr<LevelConfigs> authored = std::make_shared<LevelConfigs>();
     std::unique_ptr<World> world = std::make_unique<World>();
-    FakePreferences* prefs = nullptr;
+    MemoryPreferences* prefs = nullptr;
     FakeVibrationDevice* vibration = nullptr;
 };
 

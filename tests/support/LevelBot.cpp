@@ -92,11 +92,11 @@ bool Finished(const Object& level) {
 
 bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     const Ref<game::GameManager> manager = game::GameManager::Instance();
-    const game::SwordController* sword = game::SwordController::Instance();
+    const Ref<game::SwordController> sword = game::SwordController::Instance();
     const game::Player* hero = game::CharacterCreator::Current();
-    if (!manager || !manager->_levelObject || !sword || !hero) return false;
-    const game::LevelManager* level = manager->_levelObject->GetComponent<game::LevelManager>();
-    if (!level || Finished(*manager->_levelObject) || hero->isDead) return false;
+    if (!manager || !manager->LevelObject() || !sword || !hero) return false;
+    const game::LevelManager* level = manager->LevelObject()->GetComponent<game::LevelManager>();
+    if (!level || Finished(*manager->LevelObject()) || hero->isDead) return false;
     // The nearest living enemy first; a finish line without a door asks for none.
     const BaseEnemy* target = nullptr;
     float nearest = 1e9f;

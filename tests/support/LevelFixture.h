@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -16,14 +16,14 @@
 #include "game/Enemies/BaseEnemy.h"
 #include "game/Enemies/JointController.h"
 #include "game/FinishDoor.h"
+#include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
 #include "game/GameValues.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Player/CollisionDetection.h"
 #include "game/Props/FloatingKey.h"
-#include "game/Utility/Analytics.h"
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 
 namespace hf::game::test {
 
@@ -64,15 +64,14 @@ private:
     Subscriptions _subscriptions;
 };
 
-class LevelFixture : public BootSceneFixture {
+class LevelFixture : public BootFixture {
 protected:
+    LevelFixture() : BootFixture(PhysicsFrames) {}
     void SetUp() override {
-        Analytics::ResetCurrentLevelData();
-        GameManager::isWon = false;
-        BootSceneFixture::SetUp();
+        BootFixture::SetUp();
         journal = &world->CreateObject("Journal").AddComponent<LevelEndJournal>();
-        ASSERT_TRUE(GameManager::Instance()->_levelObject);
-        level = GameManager::Instance()->_levelObject->GetComponent<LevelManager>();
+        ASSERT_TRUE(GameManager::Instance()->LevelObject());
+        level = GameManager::Instance()->LevelObject()->GetComponent<LevelManager>();
         ASSERT_NE(level, nullptr);
         ASSERT_EQ(level->enemies.size(), 2u);
         door = level->GetFinishDoor();
@@ -80,12 +79,7 @@ protected:
         key = level->floatingKey.Get();
         ASSERT_NE(key, nullptr);
         // Hits and blood are gated from game time 0 on, as if one had just landed.
-        RunReal(0.6f);
-    }
-    void TearDown() override {
-        BootSceneFixture::TearDown();
-        Analytics::ResetCurrentLevelData();
-        GameManager::isWon = false;
+        Seconds(0.6f);
     }
 
     BaseEnemy& Enemy(int index) const { return *level->enemies.at(static_cast<std::size_t>(index)); }
@@ -105,7 +99,7 @@ protected:
     void KillBothEnemies() {
         BaseEnemy& second = Enemy(1);
         SwordHits(Limb(Enemy(0), "Head"));
-        RunReal(0.3f);
+        Seconds(0.3f);
         SwordHits(Limb(second, "Head"));
     }
     Collider& BodyPart() const { return *Hero().colliders.front(); }

@@ -11,10 +11,9 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Data/PrefsSerialization.h"
+#include "game/Data/GameStatics.h"
 #include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
-#include "game/Managers/GameManager.h"
-#include "game/Utility/Analytics.h"
 #include "support/LevelBot.h"
 
 namespace hf::test {
@@ -55,9 +54,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     app.contentDir = ShippedContentRoot();
 
     LevelRunResult result;
-    // What a new process would start with.
-    game::GameManager::isWon = false;
-    game::Analytics::ResetCurrentLevelData();
+    game::GameStatics::Reset();
     winRaises = 0;
     doorWins = 0;
     game::GameEvents::Win.Subscribe(&CountWin);

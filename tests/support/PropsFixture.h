@@ -7,18 +7,19 @@
 
 #include "game/Managers/SoundManager.h"
 #include "game/Player/CollisionDetection.h"
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Contact.h"
 
 namespace hf::game::test {
 
-class PropsFixture : public BootSceneFixture {
+class PropsFixture : public BootFixture {
 protected:
+    PropsFixture() : BootFixture(PhysicsFrames) {}
     void SetUp() override {
-        BootSceneFixture::SetUp();
-        RunReal(1.1f);  // past the hero's damage gate and every prop's first sound gate
+        BootFixture::SetUp();
+        Seconds(1.1f);  // past the hero's damage gate and every prop's first sound gate
         heroPart = &Hero().GetObject().GetComponentInChildren<CollisionDetection>()->GetObject();
         stranger = &world->CreateObject("Stranger");
     }

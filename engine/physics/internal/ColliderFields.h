@@ -6,8 +6,8 @@ namespace hf::physics {
 
 template <class T>
 Binder<T>& BindColliderFields(Binder<T>& binder) {
-    return binder.Custom("isTrigger", [](T& collider, const FieldValue& value) { collider.isTrigger = value.AsBool(); })
-        .Custom("center", [](T& collider, const FieldValue& value) { collider.center = value.AsVec3(); });
+    return binder.Custom("isTrigger", &T::isTrigger, [](T& collider, const FieldValue& value) { collider.isTrigger = value.AsBool(); })
+        .Custom("center", &T::center, [](T& collider, const FieldValue& value) { collider.center = value.AsVec3(); });
 }
 
 } // namespace hf::physics

@@ -44,13 +44,13 @@ void VariableJoystick::OnPointerDown(const PointerEventData& event) {
         background->anchoredPosition = ScreenPointToAnchoredPosition(event.position);
         ShowBackground(true);
     }
-    if (SwordController* sword = SwordController::Instance()) sword->StartFlying();
+    if (Ref<SwordController> sword = SwordController::Instance()) sword->StartFlying();
     JoystickBase::OnPointerDown(event);
 }
 
 void VariableJoystick::OnPointerUp(const PointerEventData& event) {
     if (joystickType != JoystickType::Fixed) ShowBackground(false);
-    if (SwordController* sword = SwordController::Instance()) sword->StopFlying();
+    if (Ref<SwordController> sword = SwordController::Instance()) sword->StopFlying();
     JoystickBase::OnPointerUp(event);
 }
 

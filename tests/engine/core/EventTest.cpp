@@ -85,6 +85,7 @@ int staticCalls = 0;
 void StaticHandler() { ++staticCalls; }
 
 TEST(Event, StaticHandlersSubscribeAndUnsubscribe) {
+    staticCalls = 0;
     Event<> event;
     event.Subscribe(&StaticHandler);
     event.Raise();

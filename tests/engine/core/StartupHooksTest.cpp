@@ -15,11 +15,18 @@ std::vector<const World*> calls;
 void Record(World& world) { calls.push_back(&world); }
 void Fail(World&) { throw std::runtime_error("panel missing"); }
 
+// Adds a hook for one test and takes it out again, so no later world runs it.
+struct AddedHook {
+    explicit AddedHook(StartupHooks::Hook hook) : hook(hook) { StartupHooks::Add(hook); }
+    ~AddedHook() { StartupHooks::Remove(hook); }
+    StartupHooks::Hook hook;
+};
+
 TEST(StartupHooks, EachHookRunsOncePerWorldAfterItsFirstSceneAndAFailingOneIsLogged) {
     test::LogCapture log;
     calls.clear();
-    StartupHooks::Add(&Fail);
-    StartupHooks::Add(&Record);
+    AddedHook failing(&Fail);
+    AddedHook recording(&Record);
     StartupHooks::Add(&Record);
     World first;
     World second;
@@ -30,6 +37,16 @@ TEST(StartupHooks, EachHookRunsOncePerWorldAfterItsFirstSceneAndAFailingOneIsLog
     second.GetSystem<StartupHooks>().SceneLoaded();
     EXPECT_EQ(calls, (std::vector<const World*>{&first, &second}));
     EXPECT_EQ(log.Count(LogLevel::Error, "panel missing"), 2) << "a failing hook stops neither the others nor the start";
+}
+
+TEST(StartupHooks, ARemovedHookRunsForNoLaterWorld) {
+    calls.clear();
+    {
+        AddedHook recording(&Record);
+    }
+    World world;
+    world.GetSystem<StartupHooks>().SceneLoaded();
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace

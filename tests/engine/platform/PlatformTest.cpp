@@ -6,7 +6,7 @@
 
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
-#include "engine/platform/FakePreferences.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/FakeVibrationDevice.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalCloudAnalytics.h"
@@ -43,9 +43,9 @@ TEST(PlatformTest, WithoutADataFolderPreferencesStayInMemoryWithAWarning) {
 TEST(PlatformTest, InstalledServicesReplaceTheDefaults) {
     World world;
     Platform& platform = world.GetSystem<Platform>();
-    auto preferences = std::make_unique<FakePreferences>();
+    auto preferences = std::make_unique<MemoryPreferences>();
     auto vibration = std::make_unique<FakeVibrationDevice>();
-    FakePreferences& fakePreferences = *preferences;
+    MemoryPreferences& fakePreferences = *preferences;
     FakeVibrationDevice& fakeVibration = *vibration;
     platform.SetPreferences(std::move(preferences));
     platform.SetVibrationDevice(std::move(vibration));

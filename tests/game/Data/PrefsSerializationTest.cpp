@@ -24,7 +24,7 @@ TEST_F(PrefsSerializationTest, ClearErasesEveryPreferenceAndFlushes) {
 
 TEST_F(PrefsSerializationTest, UsesTheStoreInstalledNow) {
     PrefsSerialization serialization(world->GetSystem<Platform>());
-    Install(std::make_unique<FakePreferences>());
+    Install(std::make_unique<MemoryPreferences>());
     serialization.Save("text");
     EXPECT_EQ(Stored(), "text");
 }

@@ -37,11 +37,7 @@ protected:
         Object& root = world->Instantiate(*world->GetSystem<Assets>().Load<Template>("templates/enemies/Boss.json"), level);
         boss = root.GetComponent<Boss>();
         manager.enemies.push_back(boss);
-        world->Frame(FrameSeconds);
-    }
-    void TearDown() override {
-        SwordController::GodMode = false;
-        PropsFixture::TearDown();
+        world->Frame(FrameSeconds());
     }
 
     BossJointController& Joint(const char* name) const { return *boss->GetObject().FindChild(name)->GetComponent<BossJointController>(); }
@@ -56,7 +52,7 @@ protected:
     // Sets the boss's health (a negative damage heals) without any tally, then waits out the hit gate.
     void SetHealth(int health) {
         boss->Damage(boss->Health() - health);
-        RunReal(0.6f);
+        Seconds(0.6f);
     }
 
     Object* level = nullptr;
@@ -79,10 +75,10 @@ TEST_F(BossTest, TheSwordOpensAJointOnlyHalfARealSecondAfterItsArmourCameOff) {
     EXPECT_EQ(breastplate.GetObject().Parent(), looseParts);
     EXPECT_NE(breastplate.GetObject().GetComponent<Rigidbody>(), nullptr);
     world->GetTime().timeScale = 0.2f;  // the delay runs on real time
-    RunReal(0.4f);
+    Seconds(0.4f);
     Touch(spine, SwordObject());
     EXPECT_EQ(boss->Health(), health) << "within 0.5 s of real time the joint stays shut";
-    RunReal(0.14f);
+    Seconds(0.14f);
     Touch(spine, SwordObject());
     EXPECT_EQ(boss->Health(), health - 1);
     EXPECT_TRUE(Severed(spine)) << "every accepted hit cuts the joint it lands on";
@@ -97,14 +93,14 @@ TEST_F(BossTest, ACutLimbTakesHitsAgainAndTheInstantKillLayerStillDealsFifty) {
     const int health = boss->Health();
     Touch(arm, SwordObject());
     ASSERT_EQ(boss->Health(), health - 1);
-    RunReal(3.0f);  // past slow motion and the hit gate
+    Seconds(3.0f);  // past slow motion and the hit gate
     Touch(arm, SwordObject());
     EXPECT_EQ(boss->Health(), health - 2) << "the cut limb is hit again";
     Touch(arm, SwordObject());
     EXPECT_EQ(boss->Health(), health - 2) << "within 0.5 s of the last accepted hit";
     EXPECT_FALSE(boss->isDead);
 
-    RunReal(3.0f);
+    Seconds(3.0f);
     Object& lava = world->CreateObject("Lava");
     lava.SetLayer(10);
     Touch(arm, lava);
@@ -117,7 +113,7 @@ TEST_F(BossTest, ADeadBosssOpenJointStillSoundsTheWeaponsHit) {
     SetHealth(1);
     Touch(open, SwordObject());
     ASSERT_TRUE(boss->isDead);
-    RunReal(3.0f);
+    Seconds(3.0f);
     const int health = boss->Health();
     NewPlays();
     Touch(open, SwordObject());
@@ -140,10 +136,10 @@ TEST_F(BossTest, OnePieceOfABossComesOffAtATimeAndLandsWithOneSound) {
     Touch(right, SwordObject());
     EXPECT_TRUE(left.KnockedOff());
     EXPECT_FALSE(right.KnockedOff()) << "a second piece in the same instant stays on";
-    RunReal(0.4f);
+    Seconds(0.4f);
     Touch(right, SwordObject());
     EXPECT_FALSE(right.KnockedOff());
-    RunReal(0.2f);
+    Seconds(0.2f);
     Touch(right, SwordObject());
     EXPECT_TRUE(right.KnockedOff());
 
@@ -213,7 +209,7 @@ TEST_F(BossTest, TheInstantKillLayerHurtsThroughArmourAndTheBossSwordOnlyWhileTh
     EXPECT_TRUE(boss->isDead) << "50 damage, armour or not";
     EXPECT_EQ(GameValues::bosses, 1);
 
-    RunReal(1.1f);
+    Seconds(1.1f);
     Touch(sword, *heroPart);
     EXPECT_EQ(hero.health, 2) << "a dead boss's sword is harmless";
 }

@@ -35,9 +35,9 @@ TEST_F(EnemyHitsTest, ALimbHitCutsTheLimbDealsTheSwordsDamageAndSlowsTimeForOneR
     EXPECT_EQ(PlaysOf("enemy/Damage"), 1u);
 
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, JointController::SlowMotionScale);
-    RunReal(0.96f);
+    Seconds(0.96f);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, JointController::SlowMotionScale);
-    RunReal(0.06f);
+    Seconds(0.06f);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f);
 }
 
@@ -51,7 +51,7 @@ TEST_F(EnemyHitsTest, ACutLimbKeepsNoJointToTheBodyFallsAndComesToRestOnTheGroun
         Rigidbody& body = *limb.Body();
         SwordHits(limb);
         ASSERT_TRUE(limb.IsCut());
-        world->Frame(FrameSeconds);
+        world->Frame(FrameSeconds());
         std::vector<ConfigurableJoint*> joints;
         for (const auto& root : world->Roots()) root->GetComponentsInChildren<ConfigurableJoint>(joints);
         for (const ConfigurableJoint* joint : joints) {
@@ -62,7 +62,7 @@ TEST_F(EnemyHitsTest, ACutLimbKeepsNoJointToTheBodyFallsAndComesToRestOnTheGroun
                 EXPECT_TRUE(joint->GetComponent<JointController>()->IsCut()) << joint->GetObject().Name();
             }
         }
-        RunReal(5.0f);
+        Seconds(5.0f);
         EXPECT_LT(body.Position().y, 0.5f) << "it fell";
         EXPECT_GT(body.Position().y, 0.0f) << "onto the ground, not through it";
         EXPECT_LT(glm::length(body.Velocity()), 0.05f) << "and lies still";
@@ -73,12 +73,12 @@ TEST_F(EnemyHitsTest, ACutLimbKeepsNoJointToTheBodyFallsAndComesToRestOnTheGroun
 
 TEST_F(EnemyHitsTest, TheFirstSlowMotionToEndRestoresNormalSpeedWhateverCameAfter) {
     SwordHits(Limb(Enemy(0), "UpperArmL"));
-    RunReal(0.6f);
+    Seconds(0.6f);
     SwordHits(Limb(Enemy(1), "UpperArmL"));  // another enemy: its own gate
     EXPECT_EQ(Enemy(1).Health(), Enemy(1).StartingHealth() - 1);
-    RunReal(0.36f);
+    Seconds(0.36f);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, JointController::SlowMotionScale);
-    RunReal(0.06f);
+    Seconds(0.06f);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f) << "the first run ended at 1.0 s";
 }
 
@@ -87,13 +87,13 @@ TEST_F(EnemyHitsTest, TheEnemysHitGateCountsHalfASecondOfGameTimeAndOnlyBleedsMe
     SwordHits(Limb(enemy, "UpperArmL"));
     const int health = enemy.Health();
     // Slow motion: 2.4 s of real time are only 0.48 s of game time.
-    RunReal(0.4f);
+    Seconds(0.4f);
     JointController& leg = Limb(enemy, "UpperLegR");
     SwordHits(leg);
     EXPECT_FALSE(leg.IsCut());
     EXPECT_EQ(enemy.Health(), health);
     EXPECT_EQ(BloodObjects(), 2) << "every sword contact bleeds, at most once per 0.3 s per limb";
-    RunReal(1.0f);  // normal speed again: the gate is long over
+    Seconds(1.0f);  // normal speed again: the gate is long over
     SwordHits(leg);
     EXPECT_TRUE(leg.IsCut());
     EXPECT_EQ(enemy.Health(), health - 1);
@@ -116,7 +116,7 @@ TEST_F(EnemyHitsTest, AHeadShotKillsWhateverTheHealthAndCountsKillAndHeadShotRew
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, JointController::SlowMotionScale);
 
     // A dead enemy's limbs only bleed (the dead kind), and its kill is counted once.
-    RunReal(1.2f);
+    Seconds(1.2f);
     JointController& arm = Limb(enemy, "UpperArmR");
     SwordHits(arm);
     EXPECT_FALSE(arm.IsCut());
@@ -129,7 +129,7 @@ TEST_F(EnemyHitsTest, DamageToZeroKillsWithTheDeathSoundAndGodModeMultipliesSwor
     const char* limbs[] = {"UpperArmL", "UpperArmR", "UpperLegL"};
     for (int i = 0; i < enemy.StartingHealth(); ++i) {
         SwordHits(Limb(enemy, limbs[i]));
-        RunReal(3.0f);
+        Seconds(3.0f);
     }
     EXPECT_EQ(enemy.Health(), 0);
     EXPECT_TRUE(enemy.isDead);
@@ -152,7 +152,7 @@ TEST_F(EnemyHitsTest, TheInstantKillLayerDeals50EachContactWithoutSlowMotionAndN
     JointController& leg = Limb(enemy, "LowerLegL");
     enemy.Damage(-JointController::InstaKillDamage);  // sturdier than one contact
     const int health = enemy.Health();
-    RunReal(1.2f);
+    Seconds(1.2f);
     Touch(leg, spikes);
     EXPECT_EQ(enemy.Health(), health - JointController::InstaKillDamage);
     EXPECT_FLOAT_EQ(world->GetTime().timeScale, 1.0f);

@@ -25,7 +25,7 @@ protected:
         bar->slider = &world.CreateObject("Fill", &root).AddComponent<Image>();
         root.SetActive(true);
     }
-    void RunReal(float seconds) {
+    void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world.Frame(0.02f);
     }
     World world;
@@ -37,28 +37,28 @@ TEST_F(HealthBarTest, FillShowsTheFractionAndOnlyEmptyHidesAfterRealTime) {
     world.GetTime().timeScale = 0.2f;
     bar->UpdateHealthBar(1, 4, 0.5f);
     EXPECT_FLOAT_EQ(bar->slider->fillAmount, 0.25f);
-    RunReal(1.0f);
+    Seconds(1.0f);
     EXPECT_TRUE(canvas->Enabled()) << "a positive fraction never hides";
 
     bar->UpdateHealthBar(0, 4, 0.5f);
     EXPECT_EQ(bar->slider->fillAmount, 0);
-    RunReal(0.4f);
+    Seconds(0.4f);
     EXPECT_TRUE(canvas->Enabled());
-    RunReal(0.2f);
+    Seconds(0.2f);
     EXPECT_FALSE(canvas->Enabled()) << "0.5 s of real time, not of game time";
 }
 
 TEST_F(HealthBarTest, AResetCancelsEveryHideStillWaiting) {
     bar->UpdateHealthBar(-2, 3, 1.0f);
-    RunReal(0.5f);
+    Seconds(0.5f);
     bar->UpdateHealthBar(0, 3, 1.0f);
     bar->UpdateHealthBar(3, 3, 1.0f);
     bar->ResetHealthBar();
     EXPECT_TRUE(canvas->Enabled());
-    RunReal(1.2f);
+    Seconds(1.2f);
     EXPECT_TRUE(canvas->Enabled()) << "a refreshed hero keeps its bar";
     bar->UpdateHealthBar(0, 3, 0.5f);
-    RunReal(0.6f);
+    Seconds(0.6f);
     EXPECT_FALSE(canvas->Enabled()) << "a hide after the reset still works";
 }
 

@@ -11,7 +11,7 @@
 #include "game/Settings/AdUnitSettings.h"
 #include "game/Utility/Analytics.h"
 #include "engine/platform/FakeAdNetwork.h"
-#include "engine/platform/RecordingMobileAnalytics.h"
+#include "engine/platform/MemoryMobileAnalytics.h"
 
 namespace hf::game::test {
 namespace {
@@ -47,7 +47,7 @@ protected:
         auto network = std::make_unique<FakeAdNetwork>();
         ads = network.get();
         world->GetSystem<Platform>().SetAdNetwork(std::move(network));
-        auto recording = std::make_unique<RecordingMobileAnalytics>();
+        auto recording = std::make_unique<MemoryMobileAnalytics>();
         events = recording.get();
         world->GetSystem<Platform>().SetAnalytics(std::move(recording));
         CreateStore();
@@ -61,12 +61,9 @@ protected:
         controller->adUnits = units;
         object.SetActive(true);
         steps = &world->CreateObject("steps").AddComponent<LevelSteps>();
-        AdsController::adsEnable = true;
-        GameValues::HasNoAds = false;
         GameManager::isWon = true;
         world->Frame(Frame);  // start: the network is asked to initialise
     }
-    ~AdsControllerTest() override { AdsController::adsEnable = true; }
 
     void Ready() {
         ads->CompleteInitialize();
@@ -93,7 +90,7 @@ protected:
     void ReLink(Analytics& levelAnalytics) { controller->analytics = &levelAnalytics; }
 
     FakeAdNetwork* ads = nullptr;
-    RecordingMobileAnalytics* events = nullptr;
+    MemoryMobileAnalytics* events = nullptr;
     AdsController* controller = nullptr;
     LevelSteps* steps = nullptr;
 };

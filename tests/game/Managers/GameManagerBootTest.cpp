@@ -35,7 +35,6 @@ private:
 
 class GameManagerBootTest : public GameStateFixture {
 protected:
-    ~GameManagerBootTest() override { Log::SetEnabled(true); }
 };
 
 TEST_F(GameManagerBootTest, TheFirstLevelBringsASecondHeroAndTheFirstLeavesAtTheEndOfTheFrame) {

@@ -17,7 +17,7 @@ TEST_F(GameManagerTest, AuthoredOrderThenARandomPoolWithoutTheFirstThreeOrTheLas
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         AttachTemplates();
         world->GetRandom().Seed(seed);
         GameManager& manager = Launch();
@@ -66,11 +66,11 @@ TEST_F(GameManagerTest, RestartRebuildsTheSameLevelAndLeavesThePool) {
     WinAndRefresh();
     WinAndRefresh();
     ASSERT_EQ(Built(manager), "L2");
-    Object* before = manager._levelObject.Get();
+    Object* before = manager.LevelObject().Get();
     GameEvents::RestartSameLevel.Raise();
     world->Frame(0.02f);
     EXPECT_EQ(Built(manager), "L2");
-    EXPECT_NE(manager._levelObject.Get(), before);
+    EXPECT_NE(manager.LevelObject().Get(), before);
 
     GameValues::SetCurrentLevel(8);  // deep into random mode
     GameEvents::RefreshLevel.Raise();
@@ -92,7 +92,7 @@ TEST_F(GameManagerTest, RestartRebuildsTheSameLevelAndLeavesThePool) {
 
 TEST_F(GameManagerTest, TheReplacedLevelStaysUntilTheEndOfTheFrame) {
     GameManager& manager = Launch();
-    const Ref<Object> old = manager._levelObject;
+    const Ref<Object> old = manager.LevelObject();
     int heard = 0;
     bool oldPresentAtStartGame = false;
     auto probe = [&] {
@@ -112,7 +112,7 @@ TEST_F(GameManagerTest, TheReplacedLevelStaysUntilTheEndOfTheFrame) {
     EXPECT_TRUE(old);
     world->Frame(0.02f);
     EXPECT_FALSE(old);
-    EXPECT_TRUE(manager._levelObject);
+    EXPECT_TRUE(manager.LevelObject());
     GameEvents::StartGame.Unsubscribe(&listener, &Listener::Hear);
 }
 

@@ -18,7 +18,7 @@ TEST_F(SoundManagerTest, TheSwitchIsOnUntilStartThenFollowsTheSavedSetting) {
     for (bool saved : {false, true}) {
         SCOPED_TRACE(saved);
         world = std::make_unique<World>();
-        Install(std::make_unique<FakePreferences>());
+        Install(std::make_unique<MemoryPreferences>());
         CreateStore();
         GameValues::SetSoundSettings(saved);
         Object& object = world->CreateObject("Sound");

@@ -1,13 +1,16 @@
 #include "game/Player/CollisionDetection.h"
 
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "game/Player/RotateHipsForward.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hf::game::test {
 namespace {
 
-using BodyPartsTest = BootSceneFixture;
+class BodyPartsTest : public BootFixture {
+protected:
+    BodyPartsTest() : BootFixture(PhysicsFrames) {}
+};
 
 TEST_F(BodyPartsTest, RefreshAndRestartPutEveryPartBackToItsCreationPose) {
     std::vector<CollisionDetection*> parts;
@@ -28,13 +31,13 @@ TEST_F(BodyPartsTest, RefreshAndRestartPutEveryPartBackToItsCreationPose) {
 TEST_F(BodyPartsTest, UprightHipsReachTheirStartRotationAfterTenGameSeconds) {
     RotateHipsForward& hips = *Hero().rotateHips;
     Rigidbody& body = *hips.rb;
-    RunReal(0.1f);
+    Seconds(0.1f);
     body.Teleport(body.Position(), hips.startRot * math::FromEuler(Vec3(0, 0, 50)));
     hips.StaticHips();
-    RunReal(0.2f);
+    Seconds(0.2f);
     const float halfAngleLeft = std::acos(std::min(1.0f, std::abs(glm::dot(body.Rotation(), hips.startRot))));
     EXPECT_GT(glm::degrees(2 * halfAngleLeft), 25.0f) << "the hips close in slowly at first";
-    RunReal(10.0f);
+    Seconds(10.0f);
     EXPECT_NEAR(std::abs(glm::dot(body.Rotation(), hips.startRot)), 1, 1e-4f);
     EXPECT_EQ(body.Constraints(), RotateHipsForward::UprightConstraints);
 }

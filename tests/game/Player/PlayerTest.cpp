@@ -1,12 +1,13 @@
 #include "game/Player/Player.h"
 
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "game/Enemies/HealthBar.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/CollisionDetection.h"
 #include "game/Player/PlayerAnimator.h"
 #include "engine/animation/Animator.h"
 #include "game/Player/RotateHipsForward.h"
+#include "game/UI/UIDisabler.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/ragdoll/RagdollPuppet.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
@@ -19,18 +20,19 @@ namespace {
 int failRaises = 0;
 void CountFail() { ++failRaises; }
 
-class PlayerTest : public BootSceneFixture {
+class PlayerTest : public BootFixture {
 protected:
+    PlayerTest() : BootFixture(PhysicsFrames) {}
     void SetUp() override {
-        BootSceneFixture::SetUp();
+        BootFixture::SetUp();
         failRaises = 0;
         GameEvents::Fail.Subscribe(&CountFail);
-        RunReal(1.1f);  // past the damage gate of a fresh hero
+        Seconds(1.1f);  // past the damage gate of a fresh hero
         part = Hero().GetObject().GetComponentInChildren<CollisionDetection>();
     }
     void TearDown() override {
         GameEvents::Fail.Unsubscribe(&CountFail);
-        BootSceneFixture::TearDown();
+        BootFixture::TearDown();
     }
     CollisionDetection* part = nullptr;
 };
@@ -41,7 +43,7 @@ TEST_F(PlayerTest, BootSceneHangsTheHeroFromTheSword) {
     EXPECT_EQ(hero.weaponJoint->ConnectedBody(), &Sword().Rb());
     EXPECT_EQ(hero.health, 3);
     EXPECT_EQ(hero.startingHealth, 3);
-    RunReal(1.0f);
+    Seconds(1.0f);
     const Vec3 hips = hero.rotateHips->rb->Position();
     const Vec3 sword = Sword().Rb().Position();
     EXPECT_NEAR(glm::length(sword - hips), 1.1f, 0.1f) << "the hips stand 1.1 m below the hilt in the raised hand";
@@ -57,18 +59,18 @@ TEST_F(PlayerTest, DamageAndBloodGatesCountGameTimeUnderSlowMotion) {
     EXPECT_EQ(vibration->Requests().size(), 1u);
     EXPECT_EQ(Plays(), playsBefore + 1);
 
-    RunReal(0.5f);  // 0.1 s of game time: inside both gates
+    Seconds(0.5f);  // 0.1 s of game time: inside both gates
     part->DoDamage();
     EXPECT_EQ(hero.health, 2);
     EXPECT_EQ(vibration->Requests().size(), 1u);
 
-    RunReal(0.6f);  // 0.22 s of game time: past the blood gate only
+    Seconds(0.6f);  // 0.22 s of game time: past the blood gate only
     part->DoDamage();
     EXPECT_EQ(hero.health, 2);
     EXPECT_EQ(vibration->Requests().size(), 2u);
     EXPECT_EQ(Plays(), playsBefore + 1) << "a gated hit plays no clip";
 
-    RunReal(4.0f);  // 1.02 s of game time since the accepted hit
+    Seconds(4.0f);  // 1.02 s of game time since the accepted hit
     part->DoDamage();
     EXPECT_EQ(hero.health, 1);
 }
@@ -77,7 +79,7 @@ TEST_F(PlayerTest, DeathHappensOnceAndTheBarHidesOneRealSecondLater) {
     Player& hero = Hero();
     for (int hit = 0; hit < 2; ++hit) {
         part->DoDamage();
-        RunReal(1.05f);
+        Seconds(1.05f);
     }
     world->GetTime().timeScale = 0.2f;
     GameManager::isWon = true;
@@ -95,13 +97,13 @@ TEST_F(PlayerTest, DeathHappensOnceAndTheBarHidesOneRealSecondLater) {
 
     Canvas& bar = *hero.healthBar->HPCanvas;
     EXPECT_EQ(hero.healthBar->slider->fillAmount, 0);
-    RunReal(0.9f);
+    Seconds(0.9f);
     EXPECT_TRUE(bar.Enabled());
-    RunReal(0.2f);
+    Seconds(0.2f);
     EXPECT_FALSE(bar.Enabled());
 
     const std::size_t hapticsAfterDeath = vibration->Requests().size();
-    RunReal(6.0f);
+    Seconds(6.0f);
     part->DoDamage();
     EXPECT_EQ(LiveRoots("Blood"), 1) << "blood still comes after death";
     EXPECT_EQ(vibration->Requests().size(), hapticsAfterDeath) << "but no haptics";
@@ -114,7 +116,7 @@ TEST_F(PlayerTest, RefreshRevivesTheHeroAndEndsSlowMotion) {
     hero.health = 1;
     part->DoDamage();
     ASSERT_TRUE(hero.isDead);
-    RunReal(1.1f);  // the hide has run
+    Seconds(1.1f);  // the hide has run
     world->GetTime().timeScale = 0.2f;
     GameEvents::RefreshLevel.Raise();
     EXPECT_FALSE(hero.isDead);

@@ -8,7 +8,7 @@
 #include "engine/scene/MeshRenderer.h"
 #include "game/Player/Sticker.h"
 #include "game/Props/FlyingCube.h"
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 
 namespace hf::game::test {
 namespace {
@@ -16,17 +16,18 @@ namespace {
 constexpr int WallLayer = 11;
 constexpr int CeilingLayer = 12;
 
-class StickerTest : public BootSceneFixture {
+class StickerTest : public BootFixture {
 protected:
+    StickerTest() : BootFixture(PhysicsFrames) {}
     void SetUp() override {
-        BootSceneFixture::SetUp();
+        BootFixture::SetUp();
         sticker = Sword().GetObject().FindChild("Blade")->GetComponent<Sticker>();
         ASSERT_NE(sticker, nullptr);
         sticker->angle1 = 330, sticker->angle2 = 30;
         sticker->angle3 = 45, sticker->angle4 = 135, sticker->angle5 = 225, sticker->angle6 = 315;
         sticker->wallsLayer = 1 << WallLayer;
         sticker->ceilingLayer = 1 << CeilingLayer;
-        RunReal(0.3f);  // past the gate of the sword's first placing
+        Seconds(0.3f);  // past the gate of the sword's first placing
     }
 
     Collider& Surface(int layer) {
@@ -112,7 +113,7 @@ TEST_F(StickerTest, NothingSticksWithinPointTwoSecondsOfATakeOff) {
 TEST_F(StickerTest, AWallEndsTheFlightFreezesTheSwordAndOnlyTheNextTouchFreesIt) {
     AttachJoystick();
     Sword().StartFlying();
-    RunReal(0.3f);
+    Seconds(0.3f);
     SetRoll(90);
     static_cast<Component*>(sticker)->OnTriggerEnter(Surface(WallLayer));
     EXPECT_TRUE(Sword().collided);
@@ -123,18 +124,18 @@ TEST_F(StickerTest, AWallEndsTheFlightFreezesTheSwordAndOnlyTheNextTouchFreesIt)
 
     SetRoll(0);
     static_cast<Component*>(sticker)->OnTriggerEnter(Surface(CeilingLayer));  // ignored while stuck
-    RunReal(0.6f);
+    Seconds(0.6f);
     EXPECT_TRUE(Sword().collided) << "no touch: still stuck after the release check";
 
     // A touch within the 0.5 s takes off at once, and the check takes off once more.
     SetRoll(90);
     Sword().StartFlying();
-    RunReal(0.3f);
+    Seconds(0.3f);
     static_cast<Component*>(sticker)->OnTriggerEnter(Surface(WallLayer));
     ASSERT_TRUE(Sword().collided);
     Sword().StartFlying();
     const float takeOff = Sword().timer;
-    RunReal(0.6f);
+    Seconds(0.6f);
     EXPECT_GT(Sword().timer, takeOff) << "the release check took off again";
     EXPECT_FALSE(Sword().collided);
 }
@@ -142,7 +143,7 @@ TEST_F(StickerTest, AWallEndsTheFlightFreezesTheSwordAndOnlyTheNextTouchFreesIt)
 TEST_F(StickerTest, AFlyingCubeTakesTheSwordAtAnyRollAndCarriesItWithoutEndingFlight) {
     AttachJoystick();
     Sword().StartFlying();
-    RunReal(0.3f);
+    Seconds(0.3f);
     Object& cube = world->CreateObject("Cube");
     cube.SetLayer(WallLayer);
     cube.AddComponent<MeshRenderer>();

@@ -1,6 +1,6 @@
 #include "game/Player/SwordController.h"
 
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/RotateHipsForward.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,7 +10,10 @@
 namespace hf::game::test {
 namespace {
 
-using SwordControllerTest = BootSceneFixture;
+class SwordControllerTest : public BootFixture {
+protected:
+    SwordControllerTest() : BootFixture(PhysicsFrames) {}
+};
 
 // Reads the sword's velocity in the physics step after the sword wrote it, before the solver.
 class VelocityProbe : public Component {
@@ -22,7 +25,7 @@ public:
 TEST_F(SwordControllerTest, FlightWritesJoystickTimesSpeedInThePlane) {
     TestJoystick& joystick = AttachJoystick();
     SwordController& sword = Sword();
-    RunReal(0.1f);
+    Seconds(0.1f);
     sword.StartFlying();
     EXPECT_FALSE(Hero().canCollide);
     EXPECT_EQ(sword.Rb().Mass(), 1);
@@ -30,18 +33,18 @@ TEST_F(SwordControllerTest, FlightWritesJoystickTimesSpeedInThePlane) {
     auto& probe = world->CreateObject("Probe").AddComponent<VelocityProbe>();
     joystick.Push(Vec2(0.5f, -0.25f));
     sword.Rb().SetVelocity(Vec3(0, 0, 3));
-    RunReal(0.1f);
+    Seconds(0.1f);
     const Vec3 velocity = probe.seen;
     EXPECT_NEAR(velocity.x, 0.5f * sword.moveSpeed, 1e-3f);
     EXPECT_NEAR(velocity.y, -0.25f * sword.moveSpeed, 1e-3f);
     EXPECT_EQ(velocity.z, 0);
 
     joystick.Push(Vec2(0));
-    RunReal(0.1f);
+    Seconds(0.1f);
     EXPECT_EQ(probe.seen, Vec3(0)) << "a joystick at rest holds the sword still";
 
     sword.StopFlying();
-    RunReal(0.3f);
+    Seconds(0.3f);
     EXPECT_NE(probe.seen, Vec3(0)) << "once landed the sword keeps the velocity the physics gave it";
     EXPECT_NEAR(sword.Rb().Mass(), 0.05f, 1e-6f);
     EXPECT_TRUE(Hero().canCollide);
@@ -97,22 +100,25 @@ struct GroundCase {
     bool standsUp;
 };
 
-class GroundContactTest : public BootSceneFixture, public ::testing::WithParamInterface<GroundCase> {};
+class GroundContactTest : public BootFixture, public ::testing::WithParamInterface<GroundCase> {
+protected:
+    GroundContactTest() : BootFixture(PhysicsFrames) {}
+};
 
 TEST_P(GroundContactTest, OnlyALandedHeroTouchingGroundStandsUp) {
     const GroundCase& c = GetParam();
     // Only this ground under the hero: the boot scene's first level goes.
-    world->Destroy(*GameManager::Instance()->_levelObject);
+    world->Destroy(*GameManager::Instance()->LevelObject());
     Object& ground = world->CreateObject("Ground");
     ground.SetLayer(c.layer);
     ground.GetTransform().SetPosition(Vec3(0, -2.5f, 0));
     ground.AddComponent<BoxCollider>().size = Vec3(40, 1, 40);
     TestJoystick& joystick = AttachJoystick();
-    RunReal(0.1f);
+    Seconds(0.1f);
     Sword().StartFlying();
     Hero().canCollide = c.landed;
     joystick.Push(Vec2(0, -1));
-    RunReal(1.0f);
+    Seconds(1.0f);
     EXPECT_EQ(Hero().rotateHips->rb->Constraints() == RotateHipsForward::UprightConstraints, c.standsUp) << c.name;
 }
 

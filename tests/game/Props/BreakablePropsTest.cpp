@@ -63,7 +63,7 @@ TEST_F(BreakablePropsTest, TheHerosBodyOrTheSwordShattersGlassAndNothingElse) {
         ASSERT_EQ(played.size(), 1u);
         EXPECT_TRUE(played[0] == "break0" || played[0] == "break1") << played[0];
         EXPECT_EQ(wall.rbs[0]->GetObject().Parent(), &wall.GetObject()) << "shards stay under their wall";
-        RunReal(0.6f);
+        Seconds(0.6f);
     }
 }
 
@@ -73,10 +73,10 @@ TEST_F(BreakablePropsTest, GlassSoundsShareAGateOfGameTimeThatAMutedSoundRestart
     wall.BreakGlass();
     NewPlays();
     world->GetTime().timeScale = 0.2f;
-    RunReal(2.0f);  // 0.4 s of game time: still inside the gate
+    Seconds(2.0f);  // 0.4 s of game time: still inside the gate
     Touch(shard, SwordObject());
     EXPECT_TRUE(NewPlays().empty());
-    RunReal(0.6f);  // 0.52 s of game time
+    Seconds(0.6f);  // 0.52 s of game time
     Touch(shard, *stranger);
     EXPECT_TRUE(NewPlays().empty()) << "only the hero or the sword makes a shard clink";
     Touch(shard, *heroPart);
@@ -85,15 +85,15 @@ TEST_F(BreakablePropsTest, GlassSoundsShareAGateOfGameTimeThatAMutedSoundRestart
     EXPECT_TRUE(clink[0] == "shard2" || clink[0] == "shard3") << clink[0];
 
     world->GetTime().timeScale = 1;
-    RunReal(0.6f);
+    Seconds(0.6f);
     SetSound(false);
     wall.Sound(0);
     EXPECT_TRUE(NewPlays().empty());
     SetSound(true);
-    RunReal(0.3f);
+    Seconds(0.3f);
     wall.Sound(1);
     EXPECT_TRUE(NewPlays().empty()) << "the muted sound restarted the gate";
-    RunReal(0.3f);
+    Seconds(0.3f);
     wall.Sound(1);
     EXPECT_EQ(NewPlays(), std::vector<std::string>{"break1"});
 }
@@ -103,21 +103,21 @@ TEST_F(BreakablePropsTest, ABrickWallKnocksAtMostOnceEveryTwoGameSeconds) {
     BrickWall& wall = root.AddComponent<BrickWall>();
     wall.audioSource = &root.AddComponent<AudioSource>();
     wall.audioSource->clip = Clips({"knock"})[0];
-    RunReal(1.0f);  // 2.1 s since the world began
+    Seconds(1.0f);  // 2.1 s since the world began
     wall.PlaySound();
     wall.PlaySound();
     EXPECT_EQ(NewPlays(), std::vector<std::string>{"knock"});
-    RunReal(1.9f);
+    Seconds(1.9f);
     wall.PlaySound();
     EXPECT_TRUE(NewPlays().empty());
-    RunReal(0.2f);
+    Seconds(0.2f);
     SetSound(false);
     wall.PlaySound();
     SetSound(true);
-    RunReal(1.9f);
+    Seconds(1.9f);
     wall.PlaySound();
     EXPECT_TRUE(NewPlays().empty()) << "a muted knock restarts the gate";
-    RunReal(0.2f);
+    Seconds(0.2f);
     wall.PlaySound();
     EXPECT_EQ(NewPlays(), std::vector<std::string>{"knock"});
 }

@@ -28,10 +28,10 @@ TEST_F(HazardsTest, SawsAndSpikesHurtOnlyAHeroBodyPartAndOnlyOnceAGameSecond) {
         EXPECT_EQ(hero.health, before) << hazard->TypeName() << ": the sword and anything else pass unharmed";
         Touch(*hazard, *heroPart);
         EXPECT_EQ(hero.health, before - 1) << hazard->TypeName();
-        RunReal(0.5f);
+        Seconds(0.5f);
         Touch(*hazard, *heroPart);
         EXPECT_EQ(hero.health, before - 1) << hazard->TypeName() << ": inside the hero's gate";
-        RunReal(0.6f);
+        Seconds(0.6f);
     }
 }
 
@@ -62,15 +62,15 @@ TEST_F(HazardsTest, SpikesWaitInGameTimeThenCycleInRealTimeSpikesInFirst) {
     std::vector<Step> steps;
     std::string shown;  // the animator's state, once it plays
     for (int frame = 1; frame <= 320; ++frame) {
-        world->Frame(FrameSeconds);
-        const float now = frame * FrameSeconds;
+        world->Frame(FrameSeconds());
+        const float now = frame * FrameSeconds();
         if (animator.Enabled() && steps.empty()) {
             steps.push_back({now, "enabled"});
             world->GetTime().timeScale = 0.2f;
         }
         // A trigger set in one frame moves the state in the next.
         const std::string state = animator.CurrentStateName();
-        if (!shown.empty() && state != shown) steps.push_back({now - FrameSeconds, "Spikes" + state});
+        if (!shown.empty() && state != shown) steps.push_back({now - FrameSeconds(), "Spikes" + state});
         shown = state;
     }
     const std::vector<std::pair<std::string, float>> expected = {
@@ -94,7 +94,7 @@ TEST_P(SpikesPushTest, RisingBladesThrowAStandingHeroNoFasterThanTheyMove) {
     // Built away from the hero and put under his feet only once the blades are down.
     Object& spikes = world->Instantiate(*assets.Load<Template>("templates/props/Spikes.json"), nullptr, Vec3(30, 0.2f, 0), Quat(1, 0, 0, 0));
     const Animator& animator = *spikes.GetComponent<Animator>();
-    while (!(animator.CurrentStateName() == "In" && animator.StateSeconds() > 0.3f)) RunReal(FrameSeconds);
+    while (!(animator.CurrentStateName() == "In" && animator.StateSeconds() > 0.3f)) Seconds(FrameSeconds());
     const Rigidbody& hips = *Hero().GetObject().FindChild("Hips")->GetComponent<Rigidbody>();
     const float standing = hips.Position().y;
     spikes.GetTransform().SetPosition(Vec3(hips.Position().x, 0.2f, 0));

@@ -59,7 +59,7 @@ TEST_F(ShippedPropsTest, OnlyTheSwordSetsABarrelOffOnceAndItShattersOneGlassWall
     Barrel& barrel = *Place("templates/props/Barrel.json", Centre).GetComponent<Barrel>();
     GlassWall& nearGlass = *Place("templates/props/GlassWall.json", Centre + Vec3(0, 0, 1.5f)).GetComponent<GlassWall>();
     GlassWall& farGlass = *Place("templates/props/GlassWall.json", Centre + Vec3(0, 0, 2.5f)).GetComponent<GlassWall>();
-    world->Frame(FrameSeconds);
+    world->Frame(FrameSeconds());
     Touch(barrel, *heroPart);
     Touch(barrel, *stranger);
     EXPECT_FALSE(barrel.Exploded());
@@ -84,12 +84,12 @@ TEST_F(ShippedPropsTest, ABlastThrowsBodiesUpOncePerColliderAndDamagesEachEnemyO
     Rigidbody& single = LooseBody(Centre + Vec3(2, 0, 0), 1);
     Rigidbody& triple = LooseBody(Centre - Vec3(2, 0, 0), 3);
     BaseEnemy& enemy = *Place("templates/enemies/Enemy.json", Centre + Vec3(0, -1.2f, 2.5f)).GetComponent<BaseEnemy>();
-    RunReal(0.1f);
+    Seconds(0.1f);
     const int health = enemy.Health();
     ASSERT_GT(health, 0);
 
     Touch(barrel, SwordObject());
-    RunReal(0.06f);
+    Seconds(0.06f);
     const Vec3 once = single.Velocity();
     const Vec3 thrice = triple.Velocity();
     EXPECT_GT(once.y, 0.5f);
@@ -103,12 +103,12 @@ TEST_F(ShippedPropsTest, OnlyTheSwordBreaksAWoodenBoxIntoTheLevelsLooseParts) {
     WoodenBox& box = *Place("templates/props/WoodenBox.json", Centre).GetComponent<WoodenBox>();
     BoxCollider& whole = *box.GetComponent<BoxCollider>();
     Object& plank = *box.GetObject().FindChild("Plank1");
-    world->Frame(FrameSeconds);
+    world->Frame(FrameSeconds());
     NewPlays();
     Touch(box, *heroPart);
     EXPECT_TRUE(whole.Enabled()) << "the body only knocks";
     EXPECT_EQ(NewPlays().size(), 1u);
-    RunReal(0.6f);
+    Seconds(0.6f);
     Touch(box, SwordObject());
     EXPECT_FALSE(whole.Enabled());
     EXPECT_EQ(plank.Parent(), looseParts);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ShippedUiFixture.h"
+#include "support/BootFixture.h"
 #include "game/Configs/LevelConfig.h"
 #include "game/Managers/SoundManager.h"
 #include "game/UI/Key.h"
@@ -9,8 +9,9 @@
 namespace hf::game::test {
 namespace {
 
-class HudTest : public ShippedUiFixture {
+class HudTest : public BootFixture {
 protected:
+    HudTest() : BootFixture(BootedUi) {}
     Object& KeyIcon() { return Find("UI/Screens/InGameScreen/KeyIcon"); }
     bool KeyTaken() { return Find("UI/Screens/InGameScreen/KeyIcon/ActiveKey").ActiveSelf(); }
     bool KeyMissing() { return Find("UI/Screens/InGameScreen/KeyIcon/InactiveKey").ActiveSelf(); }

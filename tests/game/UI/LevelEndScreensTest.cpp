@@ -4,7 +4,7 @@
 #include "game/GameEvents.h"
 #include "game/Managers/GameManager.h"
 #include "game/Utility/Analytics.h"
-#include "support/ShippedGameFixture.h"
+#include "support/BootFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +12,9 @@
 namespace hf::game::test {
 namespace {
 
-class LevelEndScreensTest : public ShippedGameFixture {
+class LevelEndScreensTest : public BootFixture {
 protected:
+    LevelEndScreensTest() : BootFixture(WithFakeServices) {}
     void SetUp() override {
         Boot();
         Seconds(1.1f);  // the level start is reported

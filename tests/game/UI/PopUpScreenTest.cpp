@@ -6,7 +6,8 @@
 #include "game/UI/PopUpScreen.h"
 #include "game/UI/ShopScreen.h"
 #include "game/UI/WeaponItem.h"
-#include "support/ShippedGameFixture.h"
+#include "game/Managers/AdsController.h"
+#include "support/BootFixture.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Sprite.h"
 
@@ -24,8 +25,9 @@ private:
     Subscriptions _subscriptions;
 };
 
-class PopUpScreenTest : public ShippedGameFixture {
+class PopUpScreenTest : public BootFixture {
 protected:
+    PopUpScreenTest() : BootFixture(WithFakeServices) {}
     void SetUp() override {
         Boot();
         AdsReady();

@@ -5,7 +5,7 @@
 #include "game/GameEvents.h"
 #include "game/UI/RateUsScreen.h"
 #include "game/UI/StarButton.h"
-#include "support/ShippedGameFixture.h"
+#include "support/BootFixture.h"
 #include "engine/core/Subscriptions.h"
 
 namespace hf::game::test {
@@ -32,8 +32,9 @@ private:
     Subscriptions _subscriptions;
 };
 
-class RateUsScreenTest : public ShippedGameFixture {
+class RateUsScreenTest : public BootFixture {
 protected:
+    RateUsScreenTest() : BootFixture(WithFakeServices) {}
     void SetUp() override {
         Boot();
         events = &world->CreateObject("events").AddComponent<RatingEvents>();

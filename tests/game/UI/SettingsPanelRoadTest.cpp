@@ -5,7 +5,7 @@
 #include "game/GameEvents.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
-#include "support/ShippedGameFixture.h"
+#include "support/BootFixture.h"
 #include "engine/ui/Canvas.h"
 
 namespace hf::game::test {
@@ -14,8 +14,9 @@ namespace {
 constexpr const char* SettingsButton = "UI/Settings/SettingsButton";
 constexpr const char* SoundButton = "UI/Settings/SettingsPanel/SoundButton";
 
-class SettingsPanelRoadTest : public ShippedGameFixture {
+class SettingsPanelRoadTest : public BootFixture {
 protected:
+    SettingsPanelRoadTest() : BootFixture(WithFakeServices) {}
     void SetUp() override {
         Boot();
         Seconds(1.1f);

@@ -9,7 +9,8 @@
 #include "game/UI/ShopScreen.h"
 #include "game/UI/WeaponItem.h"
 #include "game/Weapons/WeaponSwitcher.h"
-#include "support/ShippedGameFixture.h"
+#include "game/Managers/AdsController.h"
+#include "support/BootFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -22,8 +23,9 @@ std::string CardPath(int weapon, const std::string& part = "") {
     return Cards + std::to_string(weapon + 1) + (part.empty() ? "" : "/Face/" + part);
 }
 
-class ShopCardsTest : public ShippedGameFixture {
+class ShopCardsTest : public BootFixture {
 protected:
+    ShopCardsTest() : BootFixture(WithFakeServices) {}
     WeaponItem& Card(int weapon) const { return *ShopScreen::Instance()->weapons[weapon]; }
     bool Active(int weapon, const std::string& part) const { return Find(CardPath(weapon, part)).ActiveInHierarchy(); }
     bool Bought(const std::string& id) const {

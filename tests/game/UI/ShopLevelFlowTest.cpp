@@ -1,14 +1,17 @@
 // The shop in the shipped boot scene across a level end and the next level.
 #include <gtest/gtest.h>
 
-#include "support/ShippedUiFixture.h"
+#include "support/BootFixture.h"
 #include "game/UI/ShopScreen.h"
 #include "engine/ui/Canvas.h"
 
 namespace hf::game::test {
 namespace {
 
-class ShopLevelFlowTest : public ShippedUiFixture {};
+class ShopLevelFlowTest : public BootFixture {
+protected:
+    ShopLevelFlowTest() : BootFixture(BootedUi) {}
+};
 
 TEST_F(ShopLevelFlowTest, TheNextLevelOrAReplayShowsTheShopHiddenByTheLevelEnd) {
     Canvas& canvas = *ShopScreen::Instance()->GetComponent<Canvas>();  // its root

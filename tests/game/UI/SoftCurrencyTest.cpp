@@ -3,7 +3,7 @@
 
 #include "game/GameEvents.h"
 #include "game/UI/SoftCurrency.h"
-#include "support/ShippedGameFixture.h"
+#include "support/BootFixture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -11,8 +11,9 @@
 namespace hf::game::test {
 namespace {
 
-class SoftCurrencyTest : public ShippedGameFixture {
+class SoftCurrencyTest : public BootFixture {
 protected:
+    SoftCurrencyTest() : BootFixture(WithFakeServices) {}
     void SetUp() override { Boot([] { GameValues::AddCurrency(250 - GameValues::GetCurrency()); }); }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) world->Frame(0.0625f);

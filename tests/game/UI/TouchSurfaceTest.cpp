@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ShippedUiFixture.h"
+#include "support/BootFixture.h"
 #include "game/BaseScreen.h"
 #include "game/Player/Joystick/VariableJoystick.h"
 #include "game/UI/ShopScreen.h"
@@ -8,8 +8,9 @@
 namespace hf::game::test {
 namespace {
 
-class TouchSurfaceTest : public ShippedUiFixture {
+class TouchSurfaceTest : public BootFixture {
 protected:
+    TouchSurfaceTest() : BootFixture(BootedUi) {}
     bool Shown(ScreenType type) {
         for (const auto& screen : Screens().Screens())
             if (screen->ScreenType() == type) return screen->GetComponent<Canvas>()->Enabled();

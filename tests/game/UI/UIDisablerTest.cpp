@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/UI/UIDisabler.h"
-#include "support/ShippedGameFixture.h"
+#include "support/BootFixture.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -56,8 +56,9 @@ TEST(UIDisabler, HidesAndShowsTheFiveWithoutCountingAndSwitchesBlood) {
 // The shipped interface during play: hiding it leaves nothing of "UI" drawn (screens,
 // shop, settings, HUD, arrows, joystick), while the level's camera, its health bars and
 // the touch surface that steers the sword all stay.
-class ShippedUIDisablerTest : public ShippedGameFixture {
+class ShippedUIDisablerTest : public BootFixture {
 protected:
+    ShippedUIDisablerTest() : BootFixture(WithFakeServices) {}
     // Elements drawn from under the "UI" object, and from elsewhere.
     std::pair<int, int> Drawn() {
         UiDrawList list;

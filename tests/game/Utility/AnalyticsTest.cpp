@@ -7,7 +7,7 @@
 #include "support/GameStateFixture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalVendorAnalytics.h"
-#include "engine/platform/RecordingMobileAnalytics.h"
+#include "engine/platform/MemoryMobileAnalytics.h"
 
 namespace hf::game::test {
 namespace {
@@ -16,14 +16,13 @@ class AnalyticsTest : public GameStateFixture {
 protected:
     void SetUp() override {
         Analytics::ResetCurrentLevelData();
-        auto recording = std::make_unique<RecordingMobileAnalytics>();
+        auto recording = std::make_unique<MemoryMobileAnalytics>();
         events = recording.get();
         world->GetSystem<Platform>().SetAnalytics(std::move(recording));
         CreateStore();
         analytics = &world->CreateObject("Analytics").AddComponent<Analytics>();
         world->Frame(0.02f);
     }
-    void TearDown() override { Analytics::ResetCurrentLevelData(); }
 
     void RunGame(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.1f + 0.5f); ++i) world->Frame(0.1f);
@@ -32,7 +31,7 @@ protected:
         return LevelData(index, count, LevelData::LevelType::normal, 0, result);
     }
 
-    RecordingMobileAnalytics* events = nullptr;
+    MemoryMobileAnalytics* events = nullptr;
     Analytics* analytics = nullptr;
 };
 

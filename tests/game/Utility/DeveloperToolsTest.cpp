@@ -36,8 +36,6 @@ protected:
     void TearDown() override {
         GameEvents::Win.Unsubscribe(&CountWin);
         GameEvents::AddSoftCurrency.Unsubscribe(&CountCurrency);
-        SwordController::GodMode = false;
-        UIDisabler::disableBlood = false;
     }
     const DebugPanelRegistry::Property& Property(const char* name) const { return *panel->FindProperty(name); }
     void Run(const char* action) const { panel->FindAction(action)->run(); }

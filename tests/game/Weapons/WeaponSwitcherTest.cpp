@@ -1,6 +1,6 @@
 #include "game/Weapons/WeaponSwitcher.h"
 
-#include "support/BootSceneFixture.h"
+#include "support/BootFixture.h"
 #include "game/Player/CollisionDetection.h"
 #include "game/Weapons/WeaponBooster.h"
 #include "game/Weapons/WeaponController.h"
@@ -13,8 +13,9 @@
 namespace hf::game::test {
 namespace {
 
-class WeaponSwitcherTest : public BootSceneFixture {
+class WeaponSwitcherTest : public BootFixture {
 protected:
+    WeaponSwitcherTest() : BootFixture(PhysicsFrames) {}
     int Warnings(const std::string& from) const { return log.Count(LogLevel::Warning, from); }
     WeaponSwitcher& Switcher() const { return *WeaponSwitcher::Instance(); }
     int Shown() const {
@@ -67,8 +68,9 @@ TEST_F(WeaponSwitcherTest, BoosterWeaponIsShownUnrecordedUntilRefresh) {
     EXPECT_EQ(Shown(), 0);
 }
 
-class WeaponBoosterTest : public BootSceneFixture {
+class WeaponBoosterTest : public BootFixture {
 protected:
+    WeaponBoosterTest() : BootFixture(PhysicsFrames) {}
     WeaponBooster& MakeBooster(int weaponId) {
         Object& root = world->CreateObject("Booster");
         root.SetActive(false);
@@ -81,7 +83,7 @@ protected:
             booster.weaponMeshes.emplace_back(&mesh);
         }
         root.SetActive(true);
-        world->Frame(FrameSeconds);
+        world->Frame(FrameSeconds());
         return booster;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// In-memory preferences for tests (and for a world given no data folder): nothing
-// reaches the disk; flushes are counted so tests can tell one was asked for.
+// Preferences kept in memory: the store of a world given no data folder, and of tests.
+// Nothing reaches the disk; flushes are counted so tests can tell one was asked for.
 #include <map>
 #include <string>
 
@@ -8,7 +8,7 @@
 
 namespace hf {
 
-class FakePreferences : public Preferences {
+class MemoryPreferences : public Preferences {
 public:
     bool HasKey(const std::string& key) const override;
     std::string GetString(const std::string& key, const std::string& fallback = "") const override;

@@ -23,9 +23,9 @@ struct AudioRecord {
     bool operator==(const AudioRecord&) const = default;
 };
 
-class RecordingAudioBackend : public AudioBackend {
+class SilentAudioBackend : public AudioBackend {
 public:
-    explicit RecordingAudioBackend(const Time& time) : _time(time) {}
+    explicit SilentAudioBackend(const Time& time) : _time(time) {}
 
     void Play(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;

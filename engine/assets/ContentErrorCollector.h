@@ -7,7 +7,7 @@
 
 namespace hf {
 
-class ContentErrors {
+class ContentErrorCollector {
 public:
     template <class Bind>
     void Try(Bind bind) {

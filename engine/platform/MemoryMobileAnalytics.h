@@ -1,5 +1,6 @@
 #pragma once
-// Mobile analytics for tests: records every event and every buffer send in order.
+// Mobile analytics kept in memory: the service of a world given no data folder, and of
+// tests, which read every event and every buffer send in order.
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 namespace hf {
 
-class RecordingMobileAnalytics : public MobileAnalytics {
+class MemoryMobileAnalytics : public MobileAnalytics {
 public:
     struct Event {
         std::string name;
