@@ -36,7 +36,8 @@ constexpr const char* EmptyScene = R"({"name": "Boot", "children": [
 class DesktopRunnerTest : public ::testing::Test {
 protected:
     DesktopRunnerTest() {
-        content.Write("fonts/UiFont.json", R"({"file": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})");
+        content.CopyShipped("fonts/UiFont.json");
+        content.CopyShipped("fonts/wqy-microhei.ttc");
         options.contentDir = content.Root();
         options.dataDir = data.Root();
         options.screenshot = data.Root() / "shot.png";
