@@ -15,4 +15,9 @@ void FakePreferences::DeleteKey(const std::string& key) { _values.erase(key); }
 
 void FakePreferences::DeleteAll() { _values.clear(); }
 
+std::string FakePreferences::KeepAside(const std::string& key, const std::string& value) {
+    _keptAside.emplace_back(key, value);
+    return "copy " + std::to_string(_keptAside.size()) + " kept aside in memory";
+}
+
 } // namespace hf
