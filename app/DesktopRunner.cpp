@@ -25,15 +25,13 @@ constexpr const char* NoDisplay =
     "hiltfall: the window needs a display and none was found; run without one with --headless, "
     "or under a virtual display: xvfb-run -a hiltfall --screenshot out.png";
 
-void Play(GameSession& session, DesktopApp& app, const AppOptions& options, const StopSignals& stop) {
+void Play(GameSession& session, DesktopApp& app, const StopSignals& stop, PointerRecorder* recorder) {
     World& world = session.GetWorld();
-    std::unique_ptr<PointerRecorder> recorder;
-    if (!options.recordFile.empty()) recorder = std::make_unique<PointerRecorder>(options.recordFile);
     world.GetSystem<AudioSystem>().UseSdlMixer();
     app.SetDebugPanel(&world.GetSystem<DebugPanelRegistry>());
     UiSystem& ui = world.GetSystem<UiSystem>();
     WindowCallbacks callbacks;
-    callbacks.pointer = [&ui, &world, &recorder](PointerPhase phase, const glm::vec2& at) {
+    callbacks.pointer = [&ui, &world, recorder](PointerPhase phase, const glm::vec2& at) {
         ui.PostPointer(phase, at);
         // Posted between frames, handled by the next one: a replay posts it in the first
         // frame after this one, not in this frame again.
@@ -87,6 +85,14 @@ int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
     // Before SDL starts, which then leaves them to us: the window ends on any of them
     // through the game's quit path, as a headless run does.
     const StopSignals stop;
+    // A file --record cannot write is refused before anything starts, not after a session.
+    std::unique_ptr<PointerRecorder> recorder;
+    try {
+        if (!options.recordFile.empty()) recorder = std::make_unique<PointerRecorder>(options.recordFile);
+    } catch (const ContentError& error) {
+        errors << "hiltfall: " << error.what() << '\n';
+        return 1;
+    }
     if (!Window::DisplayAvailable()) {
         errors << NoDisplay << '\n';
         return 1;
@@ -107,7 +113,7 @@ int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
         session.Boot();
         bool written = true;
         if (options.screenshot.empty())
-            Play(session, *app, options, stop);
+            Play(session, *app, stop, recorder.get());
         else
             written = Screenshot(session, *app, options, stop, errors);
         if (!session.Quit()) {

@@ -190,6 +190,18 @@ TEST_P(WindowStopTest, ASignalEndsTheWindowThroughFocusLossQuitAndSave) {
 INSTANTIATE_TEST_SUITE_P(Signals, WindowStopTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
+TEST_F(DesktopRunnerTest, ARecordFileThatCannotBeWrittenIsRefusedBeforeTheSessionBoots) {
+    ComponentRegistry::Register<WindowStopProbe>("WindowStopProbe");
+    WindowStopProbe::signal = SIGTERM;  // should the session start after all, it ends
+    WindowStopProbe::seen.clear();
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "WindowStopProbe"}]})");
+    options.screenshot.clear();
+    options.recordFile = data.Root() / "missing" / "session.txt";
+    EXPECT_EQ(DesktopRunner::Run(options, errors), 1);
+    EXPECT_EQ(errors.str(), "hiltfall: " + options.recordFile.string() + ": cannot be written for --record\n");
+    EXPECT_TRUE(WindowStopProbe::seen.empty()) << "the session never booted";
+}
+
 // Without a display the game says so in one line, naming the headless way.
 TEST_F(DesktopRunnerTest, WithoutADisplayItExitsWithOneLine) {
     struct SavedVariable {

@@ -153,7 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "settings/Physics.json: it is a folder, not a file"},
         Refusal{"broken picture named twice",
                 [](const test::ContentFolder& c) { c.Write("sprites/Bad.png", "not a picture"); },
-                "sprites/Bad.png: not a readable PNG image (unknown image type)"}),
+                "sprites/Bad.png: not a readable PNG image (unknown image type)"},
+        Refusal{"name holding a line break",
+                [](const test::ContentFolder& c) {
+                    c.Write("scenes/Boot.json", R"({"name": "Boot", "children": [
+                      {"name": "A\nhiltfall: forged", "components": [{"type": "Nope"}]}]})");
+                },
+                "scenes/Boot.json: Boot/A\\nhiltfall: forged: components[0].type: unknown component type 'Nope'"}),
     test::CaseName());
 
 TEST_F(HeadlessRunnerTest, AnInputScriptPressesThroughTheUi) {
