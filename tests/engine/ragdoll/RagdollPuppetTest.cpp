@@ -90,6 +90,7 @@ TEST(RagdollPuppet, AJointThatLoopsBackIsRefusedAndCuttingItEnds) {
         scene.ragdoll.JointOf(c.limb).SetConnectedBody(&scene.ragdoll.Body(c.heldBy));
         RunSeconds(scene.world, 0.5f);
         EXPECT_EQ(log.Count(LogLevel::Error, "holds its limb to itself or to a limb below it"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "holds its body to itself"), std::string(c.name) == "self" ? 1 : 0);
         EXPECT_FALSE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf(c.limb)));
         scene.ragdoll.Body(c.cut).GetObject().GetComponent<JointBreakNotifier>()->Notify();
         RunSeconds(scene.world, 0.5f);
