@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/assets/ContentError.h"
+
 namespace hf::app {
 namespace {
 
@@ -99,7 +101,20 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
     return options;
 }
 
+bool CommandLine::IsOption(const std::string& argument) {
+    for (const Option& option : Options())
+        if (argument == option.name) return true;
+    return false;
+}
+
+// A value echoed into the reason stays on the reason's one line.
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments, const Environment& environment) {
+    Result result = ParseArguments(arguments, environment);
+    result.error = ContentError::OneLine(result.error);
+    return result;
+}
+
+CommandLine::Result CommandLine::ParseArguments(const std::vector<std::string>& arguments, const Environment& environment) {
     Result result;
     const Environment lookup = WithProcessDefault(environment);
     if (const char* network = lookup(NetworkSetting); network && *network) {
@@ -121,8 +136,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         }
         std::string value;
         if (option->value) {
-            if (i + 1 >= arguments.size()) {
+            // An option in a value's place is a value left out ("--data-dir --headless"),
+            // not a folder or file of that name (write ./--headless for one).
+            if (i + 1 >= arguments.size() || IsOption(arguments[i + 1])) {
                 result.error = std::string(option->name) + " needs a value";
+                if (i + 1 < arguments.size()) result.error += ", got the option '" + arguments[i + 1] + "'";
                 return result;
             }
             value = arguments[++i];

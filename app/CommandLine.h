@@ -34,6 +34,7 @@ public:
     static std::filesystem::path DefaultDataDir(const Environment& environment);
 
 private:
+    static Result ParseArguments(const std::vector<std::string>& arguments, const Environment& environment);
     // Sets the option from its value; returns why the value was refused, or "".
     using Apply = std::function<std::string(AppOptions&, const std::string& value)>;
     struct Option {
@@ -43,6 +44,7 @@ private:
         Apply apply;
     };
     static const std::vector<Option>& Options();
+    static bool IsOption(const std::string& argument);
 };
 
 } // namespace hf::app

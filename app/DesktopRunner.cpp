@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/StopSignals.h"
 #include "engine/assets/ContentError.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -24,15 +25,13 @@ constexpr const char* NoDisplay =
     "hiltfall: the window needs a display and none was found; run without one with --headless, "
     "or under a virtual display: xvfb-run -a hiltfall --screenshot out.png";
 
-void Play(GameSession& session, DesktopApp& app, const AppOptions& options) {
+void Play(GameSession& session, DesktopApp& app, const StopSignals& stop, PointerRecorder* recorder) {
     World& world = session.GetWorld();
-    std::unique_ptr<PointerRecorder> recorder;
-    if (!options.recordFile.empty()) recorder = std::make_unique<PointerRecorder>(options.recordFile);
     world.GetSystem<AudioSystem>().UseSdlMixer();
     app.SetDebugPanel(&world.GetSystem<DebugPanelRegistry>());
     UiSystem& ui = world.GetSystem<UiSystem>();
     WindowCallbacks callbacks;
-    callbacks.pointer = [&ui, &world, &recorder](PointerPhase phase, const glm::vec2& at) {
+    callbacks.pointer = [&ui, &world, recorder](PointerPhase phase, const glm::vec2& at) {
         ui.PostPointer(phase, at);
         // Posted between frames, handled by the next one: a replay posts it in the first
         // frame after this one, not in this frame again.
@@ -45,6 +44,10 @@ void Play(GameSession& session, DesktopApp& app, const AppOptions& options) {
     SceneDrawCollector collector;
     Platform& platform = world.GetSystem<Platform>();
     app.Run([&](float realDeltaSeconds, DrawList& list) {
+        if (stop.Received()) {
+            app.RequestQuit();
+            return;
+        }
         session.Frame(realDeltaSeconds);
         collector.Collect(world, list);
         const int target = platform.TargetFrameRate();
@@ -52,8 +55,9 @@ void Play(GameSession& session, DesktopApp& app, const AppOptions& options) {
     });
 }
 
-bool Screenshot(GameSession& session, DesktopApp& app, const AppOptions& options, std::ostream& errors) {
-    for (int frame = 0; frame < options.FrameCount(); ++frame) session.Frame();
+bool Screenshot(GameSession& session, DesktopApp& app, const AppOptions& options, const StopSignals& stop,
+                std::ostream& errors) {
+    for (int frame = 0; frame < options.FrameCount() && !stop.Received(); ++frame) session.Frame();
     SceneDrawCollector collector;
     DrawList list;
     collector.Collect(session.GetWorld(), list);
@@ -78,6 +82,17 @@ Window::Options WindowOptionsFor(const AppOptions& options) {
 } // namespace
 
 int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
+    // Before SDL starts, which then leaves them to us: the window ends on any of them
+    // through the game's quit path, as a headless run does.
+    const StopSignals stop;
+    // A file --record cannot write is refused before anything starts, not after a session.
+    std::unique_ptr<PointerRecorder> recorder;
+    try {
+        if (!options.recordFile.empty()) recorder = std::make_unique<PointerRecorder>(options.recordFile);
+    } catch (const ContentError& error) {
+        errors << "hiltfall: " << error.what() << '\n';
+        return 1;
+    }
     if (!Window::DisplayAvailable()) {
         errors << NoDisplay << '\n';
         return 1;
@@ -98,12 +113,16 @@ int DesktopRunner::Run(const AppOptions& options, std::ostream& errors) {
         session.Boot();
         bool written = true;
         if (options.screenshot.empty())
-            Play(session, *app, options);
+            Play(session, *app, stop, recorder.get());
         else
-            written = Screenshot(session, *app, options, errors);
+            written = Screenshot(session, *app, options, stop, errors);
         if (!session.Quit()) {
             errors << "hiltfall: the progress could not be saved in " << options.dataDir.string() << '\n';
             return 1;
+        }
+        if (stop.Received()) {
+            errors << "hiltfall: stopped by signal " << stop.Received() << "; progress saved\n";
+            return 128 + stop.Received();
         }
         return written ? 0 : 1;
     } catch (const ContentError& error) {

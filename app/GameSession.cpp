@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/InputScriptPlayer.h"
@@ -32,6 +33,8 @@ void GameSession::Boot() {
     if (!_inputScript.empty())
         _world->GetSystem<UiSystem>().AddSource(std::make_unique<InputScriptPlayer>(InputScript::Load(_inputScript)));
     Assets& assets = _world->GetSystem<Assets>();
+    // The game never runs on settings it could not read: physics would quietly keep defaults.
+    PhysicsWorld::ReadProjectSettings(assets);
     const std::shared_ptr<Template> boot = assets.Load<Template>(BootScene);
     if (!boot) throw ContentError(std::string(BootScene) + ": missing (looked in " + assets.Root().string() + ")");
     Platform& platform = _world->GetSystem<Platform>();

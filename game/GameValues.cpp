@@ -129,7 +129,8 @@ void GameValues::ResetLevelValues() {
 // ---- wallet
 
 void GameValues::DecreaseCurrency(int amount) {
-    if (_playerData.softCurrency >= amount) _playerData.softCurrency -= amount;
+    if (_playerData.softCurrency >= amount)
+        _playerData.softCurrency = game::PlayerData::ClampedSum(_playerData.softCurrency, -static_cast<long long>(amount));
 }
 
 // ---- weapons

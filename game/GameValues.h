@@ -95,7 +95,7 @@ public:
 
     // ---- wallet
     static int GetCurrency() { return _playerData.softCurrency; }
-    static void AddCurrency(int amount) { _playerData.softCurrency = game::PlayerData::AddToWallet(_playerData.softCurrency, amount); }
+    static void AddCurrency(int amount) { _playerData.softCurrency = game::PlayerData::ClampedSum(_playerData.softCurrency, amount); }
     static void DecreaseCurrency(int amount);  // only when the wallet holds the amount
 
     // ---- settings

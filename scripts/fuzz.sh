@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under the address and undefined-behaviour
 # sanitizers (the fuzz preset, build/fuzz) and runs one on its seed corpus for a while:
-#   scripts/fuzz.sh Record|Content|InputScript [seconds, default 600]
+#   scripts/fuzz.sh Record|Content|InputScript|Asset [seconds, default 600]
 # New inputs go to build/fuzz/corpus/<target>/; a finding is written as
 # build/fuzz/crash-* (or leak-*, timeout-*) and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: scripts/fuzz.sh Record|Content|InputScript [seconds]}
+target=${1:?usage: scripts/fuzz.sh Record|Content|InputScript|Asset [seconds]}
 seconds=${2:-600}
 
 scripts/install-deps.sh dev

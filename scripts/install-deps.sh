@@ -6,7 +6,6 @@ packages=(
   build-essential cmake pkg-config
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libimgui-dev
-  fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file lintian desktop-file-utils

@@ -64,6 +64,21 @@ void Assets::SetRoot(std::filesystem::path root) {
     _loaded.clear();
 }
 
+// The path must stay inside the root as written and as the file system resolves the
+// folders on the way (a linked folder pointing elsewhere is refused); the file itself is
+// opened by AssetFile, which follows no link.
+std::filesystem::path Assets::FileOf(const std::string& path) const {
+    if (LeavesRoot(path)) throw ContentError(path + ": the asset path leaves the content folder; refused");
+    const std::filesystem::path file = _root / Normalise(path);
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(_root, error);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(file.parent_path(), error);
+    const auto [end, at] = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+    if (error || end != root.end())
+        throw ContentError(path + ": the asset's folder leads out of the content folder; refused");
+    return file;
+}
+
 void Assets::RegisterLoader(std::type_index type, Loader loader) { Loaders()[type] = std::move(loader); }
 
 Assets::Key Assets::MakeKey(std::type_index type, const std::string& path) { return {type, Normalise(path)}; }
@@ -84,9 +99,9 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
         Log::Error("no loader for the asset kind of '" + path + "'");
         return nullptr;
     }
-    if (LeavesRoot(path)) throw ContentError(path + ": the asset path leaves the content folder; refused");
-    const std::filesystem::path file = _root / key.second;
-    if (!std::filesystem::is_regular_file(file)) {
+    const std::filesystem::path file = FileOf(path);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         Log::Warning("missing asset '" + path + "' (looked in " + _root.string() + ")");
         _loaded[key] = nullptr;
         return nullptr;

@@ -6,7 +6,8 @@
 // "type"), and kinds other modules register a loader for (clips, sprites, ...).
 // A missing file gives null and one warning (content that names a missing file is
 // refused where it names it); invalid content throws ContentError, and so do a path
-// that leaves the root and an asset that, while it loads, asks for itself again.
+// that leaves the root, a file that is no regular file (a folder, a link, a FIFO: see
+// AssetFile) and an asset that, while it loads, asks for itself again.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,6 +49,9 @@ public:
     }
     // An absolute path, or one that climbs out of the root.
     static bool LeavesRoot(const std::string& path);
+    // Where the file of a content path is; throws ContentError for a path that leaves the
+    // root, as written or through a linked folder.
+    std::filesystem::path FileOf(const std::string& path) const;
     // True while that asset's loader runs (a loader asking for it again would never end).
     bool IsLoading(std::type_index type, const std::string& path) const;
 

@@ -1,7 +1,11 @@
 #pragma once
 // Collects the refusals of one file's fields, so a file reports every bad field at once:
-// one ContentError whose message holds a line per refusal.
+// one ContentError whose message holds a line per refusal. A refusal met again (a broken
+// file named by many fields, each of which tries it anew) is reported once.
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ContentError.h"
 
@@ -14,15 +18,20 @@ public:
         try {
             bind();
         } catch (const ContentError& error) {
-            _text.append(_text.empty() ? "" : "\n").append(error.what());
+            std::istringstream lines(error.what());
+            for (std::string line; std::getline(lines, line);)
+                if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(line);
         }
     }
     void ThrowIfAny() const {
-        if (!_text.empty()) throw ContentError(_text);
+        if (_lines.empty()) return;
+        std::string text;
+        for (const std::string& line : _lines) text.append(text.empty() ? "" : "\n").append(line);
+        throw ContentError(text);
     }
 
 private:
-    std::string _text;
+    std::vector<std::string> _lines;
 };
 
 } // namespace hf

@@ -25,7 +25,9 @@ bool FitsInt(const nlohmann::json& node) {
 
 } // namespace
 
-void FieldValue::Fail(const std::string& message) const { throw ContentError(Context(_context).Where() + ": " + message); }
+void FieldValue::Fail(const std::string& message) const {
+    throw ContentError(ContentError::OneLine(Context(_context).Where() + ": " + message));
+}
 
 int FieldValue::AsInt() const {
     const auto& node = Node(_node);

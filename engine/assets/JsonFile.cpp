@@ -1,8 +1,6 @@
 #include "engine/assets/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/ContentError.h"
 
 namespace hf {
@@ -74,16 +72,11 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
 } // namespace
 
 Json JsonFile::Read(const std::filesystem::path& file, const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > MaxBytes)
-        throw ContentError(path + ": " + std::to_string(size) + " bytes, more than a content file may hold (" +
-                           std::to_string(MaxBytes) + ")");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(path + ": cannot be read");
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    return Parse(buffer.str(), path);
+    return Parse(AssetFile::ReadContent(file, path, MaxBytesOf(path)), path);
+}
+
+std::size_t JsonFile::MaxBytesOf(const std::string& path) {
+    return path.starts_with("settings/") ? AssetFile::SettingsBytes : AssetFile::ContentBytes;
 }
 
 Json JsonFile::Parse(std::string_view text, const std::string& path) {

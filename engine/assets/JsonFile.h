@@ -15,10 +15,10 @@ public:
     // Arrays and objects nested deeper than this are refused before they are parsed:
     // authored content stays far below it, and every reader after the parse may recurse.
     static constexpr int MaxDepth = 256;
-    // A content file is small; anything larger is refused without being read whole.
-    static constexpr std::uintmax_t MaxBytes = 64u << 20;
-
+    // Read through AssetFile: a regular file of the content folder, no larger than a
+    // file of its kind (settings/ holds small settings files) may be.
     static nlohmann::json Read(const std::filesystem::path& file, const std::string& path);
+    static std::size_t MaxBytesOf(const std::string& path);
     // `path` names the text in messages.
     static nlohmann::json Parse(std::string_view text, const std::string& path);
     // "line L, column C" of the byte at `offset` (0-based).

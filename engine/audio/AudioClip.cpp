@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 
@@ -90,8 +89,7 @@ std::vector<std::int16_t> ReadSamples(const unsigned char* data, std::size_t siz
 
 } // namespace
 
-std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::filesystem::path& file, const std::string&, Assets& assets) {
-    const std::string path = std::filesystem::relative(file, assets.Root()).generic_string();
+std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::filesystem::path& file, const std::string& path, Assets&) {
     return std::make_shared<AudioClip>(AudioClip::ReadWav(file, path));
 }
 
@@ -129,10 +127,8 @@ AudioClip AudioClip::FromWav(const std::vector<unsigned char>& bytes, const std:
 }
 
 AudioClip AudioClip::ReadWav(const std::filesystem::path& file, const std::string& assetPath) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(assetPath + ": cannot be read");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return FromWav(bytes, assetPath);
+    const std::string text = AssetFile::ReadContent(file, assetPath, AssetFile::SoundBytes);
+    return FromWav(std::vector<unsigned char>(text.begin(), text.end()), assetPath);
 }
 
 } // namespace hf

@@ -1,10 +1,9 @@
 #include "engine/physics/PhysicsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/JsonFile.h"
 
@@ -61,11 +60,7 @@ void PhysicsSettings::SetLayerName(int layer, std::string name) {
 }
 
 PhysicsSettings PhysicsSettings::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw ContentError(path + ": cannot open the physics settings");
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(AssetFile::ReadContent(path, path, AssetFile::SettingsBytes), path);
 }
 
 namespace {

@@ -18,8 +18,19 @@ void PhysicsWorld::LoadProjectSettings() {
     // A world without content (a bare test world) keeps every layer colliding.
     const Assets* assets = _world.FindSystem<Assets>();
     if (!assets) return;
-    const std::filesystem::path file = assets->Root() / ProjectSettingsPath;
-    if (std::filesystem::exists(file)) LoadSettings(file.string());
+    try {
+        if (const std::optional<PhysicsSettings> settings = ReadProjectSettings(*assets)) SetSettings(*settings);
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+    }
+}
+
+std::optional<PhysicsSettings> PhysicsWorld::ReadProjectSettings(const Assets& assets) {
+    const std::filesystem::path file = assets.Root() / ProjectSettingsPath;
+    std::error_code error;
+    // Whatever stands in the file's place (a folder, a link) is read, and refused.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
+    return PhysicsSettings::Load(file.string());
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -27,16 +38,6 @@ PhysicsWorld::~PhysicsWorld() = default;
 const PhysicsSettings& PhysicsWorld::Settings() const { return _scene->Settings(); }
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) { _scene->SetSettings(settings); }
-
-bool PhysicsWorld::LoadSettings(const std::string& path) {
-    try {
-        SetSettings(PhysicsSettings::Load(path));
-        return true;
-    } catch (const ContentError& error) {
-        Log::Error(error.what());
-        return false;
-    }
-}
 
 int PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, Collider** results, int capacity, std::uint32_t layerMask) const {
     return _scene->OverlapSphere(centre, radius, results, capacity, layerMask);

@@ -13,6 +13,7 @@
 // matrix and gravity from settings/Physics.json under the content root, if present.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/MathUtil.h"
@@ -23,6 +24,7 @@
 namespace hf {
 
 class World;
+class Assets;
 class Collider;
 namespace physics {
 class PhysicsScene;
@@ -38,8 +40,9 @@ public:
     const PhysicsSettings& Settings() const;
     // Applies layers, matrix and gravity to everything already in the world as well.
     void SetSettings(const PhysicsSettings& settings);
-    // Loads the project settings file; on error logs it and keeps the current settings.
-    bool LoadSettings(const std::string& path);
+    // The content's project settings, or none when it has no such file; throws
+    // ContentError for a file that is there and cannot be read as settings.
+    static std::optional<PhysicsSettings> ReadProjectSettings(const Assets& assets);
 
     // Fills results with up to capacity colliders on layers of layerMask that overlap
     // the sphere, nearest first (ties in creation order); returns how many it wrote.

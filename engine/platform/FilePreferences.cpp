@@ -6,52 +6,22 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace hf {
 namespace {
 
 constexpr const char* FileName = "prefs.json";
 
-std::string Timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
 std::string Reason(const std::string& what, const std::filesystem::path& file, int error) {
     return what + " " + file.string() + ": " + std::strerror(error);
-}
-
-// A name in the data folder that no earlier damaged file holds (a link counts too).
-std::filesystem::path FreeDamagedPath(const std::filesystem::path& file) {
-    const std::string stem = file.string() + ".damaged-" + Timestamp();
-    std::filesystem::path candidate = stem;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n)
-        candidate = stem + "-" + std::to_string(n);
-    return candidate;
-}
-
-bool WriteAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
 }
 
 // A temporary name of this process alone: two copies of the game on one folder never
@@ -99,7 +69,7 @@ std::string WriteAtomically(const std::filesystem::path& file, const std::string
     std::string failure;
     const int descriptor = CreateTemporary(file, temporary, failure);
     if (descriptor < 0) return failure;
-    const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+    const bool written = DataFile::WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     const int savedErrno = errno;
     ::close(descriptor);
     if (!written) {
@@ -123,6 +93,13 @@ bool IsValidText(const std::string& text) {
     } catch (const nlohmann::json::exception&) {
         return false;
     }
+}
+
+// A key as part of a file name: letters, digits, '-' and '_' only.
+std::string SafeName(const std::string& key) {
+    std::string name;
+    for (const char c : key) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    return name;
 }
 
 } // namespace
@@ -166,14 +143,14 @@ void FilePreferences::Flush() {
 // of a sane size is read at all, so nothing planted in the folder can hang the start,
 // exhaust memory or be read in place of the store.
 void FilePreferences::Read() {
-    const int descriptor = ::open(_file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::string problem;
+    const int descriptor = DataFile::Open(_file, O_RDONLY, problem);
     if (descriptor < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // no store yet (or no folder yet)
-        MoveAside(errno == ELOOP ? "it is a symbolic link" : std::string("it cannot be opened: ") + std::strerror(errno));
+        if (!problem.empty()) MoveAside(problem);  // else no store yet (or no folder yet)
         return;
     }
     std::string text;
-    const std::string problem = ReadRegularFile(descriptor, text);
+    problem = ReadRegularFile(descriptor, text);
     ::close(descriptor);
     if (!problem.empty()) {
         MoveAside(problem);
@@ -185,7 +162,6 @@ void FilePreferences::Read() {
 std::string FilePreferences::ReadRegularFile(int descriptor, std::string& text) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
-    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
     if (static_cast<std::uintmax_t>(status.st_size) > MaxBytes)
         return "it holds " + std::to_string(status.st_size) + " bytes, more than " + std::to_string(MaxBytes);
     // Read to the limit only, in case it grows while being read.
@@ -221,15 +197,30 @@ void FilePreferences::Parse(const std::string& text) {
 
 // Renames the entry itself (a link, a FIFO, a folder), never what it points at.
 void FilePreferences::MoveAside(const std::string& reason) {
-    const std::filesystem::path aside = FreeDamagedPath(_file);
-    if (::rename(_file.c_str(), aside.c_str()) != 0) {
+    std::string failure;
+    const std::filesystem::path aside = DataFile::MoveAside(_file, failure);
+    if (aside.empty()) {
         _keepDamagedInPlace = true;
         Log::Error("preferences file " + _file.string() + " is damaged (" + reason + ") and cannot be moved aside: " +
-                   std::strerror(errno) + "; preferences stay in memory and the file is left untouched");
+                   failure + "; preferences stay in memory and the file is left untouched");
         return;
     }
     Log::Error("preferences file " + _file.string() + " is damaged (" + reason + "); kept as " + aside.string() +
                ", starting with empty preferences");
+}
+
+// Its own file, written once and never again: it counts against no store's size.
+std::string FilePreferences::KeepAside(const std::string& key, const std::string& value) {
+    std::error_code error;
+    std::filesystem::create_directories(_directory, error);
+    const std::filesystem::path copy = DataFile::FreeName(_file, std::string(".").append(SafeName(key)).append(".damaged"));
+    std::string problem;
+    const int descriptor = DataFile::Create(copy, problem);
+    if (descriptor < 0) return "nowhere (cannot create " + copy.string() + ": " + problem + ")";
+    const bool written = DataFile::WriteAll(descriptor, value) && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    if (!written) return "nowhere (cannot write " + copy.string() + ")";
+    return copy.string();
 }
 
 void FilePreferences::Write() {

@@ -34,6 +34,8 @@ public:
     // Writes the file again when the last write failed; otherwise it is already on disk.
     void Flush() override;
     bool Saved() const override { return !_unwritten; }
+    // As prefs.json.<key>.damaged-<timestamp> beside the store.
+    std::string KeepAside(const std::string& key, const std::string& value) override;
 
     const std::filesystem::path& FilePath() const { return _file; }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/LocalMobileAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace hf {
 
@@ -28,26 +30,46 @@ void LocalMobileAnalytics::ReportEvent(const std::string& name, const AnalyticsP
 
 void LocalMobileAnalytics::SendEventsBuffer() {
     if (_pending.empty()) return;
-    const int fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("analytics: cannot open " + _file.string() + ": " + std::strerror(errno) + "; events kept for the next send");
-        return;
-    }
+    const int fd = Open();
+    if (fd < 0) return;
     // One write of whole lines: O_APPEND puts it at the end in one piece.
     const ssize_t written = ::write(fd, _pending.data(), _pending.size());
     const int error = errno;
-    ::close(fd);
     if (written == static_cast<ssize_t>(_pending.size())) {
+        ::close(fd);
         _pending.clear();
         return;
     }
-    if (written > 0) {
-        // A short write (disk full): drop it again so the file ends on a whole line.
-        std::error_code ignored;
-        std::filesystem::resize_file(_file, std::filesystem::file_size(_file, ignored) - static_cast<std::uintmax_t>(written), ignored);
-    }
+    // A short write (disk full): drop it again so the file ends on a whole line.
+    struct stat status {};
+    if (written > 0 && ::fstat(fd, &status) == 0) (void)::ftruncate(fd, status.st_size - written);
+    ::close(fd);
     Log::Error("analytics: cannot write " + _file.string() + ": " + (written < 0 ? std::strerror(error) : "short write") +
                "; events kept for the next send");
+}
+
+// The file is opened as the preferences are: whatever stands at its name that is not a
+// regular file (a link, a FIFO, a folder) is moved aside and reported, never written
+// through or waited on, and a new file takes its place.
+int LocalMobileAnalytics::Open() {
+    std::string problem;
+    int fd = DataFile::Open(_file, O_WRONLY | O_APPEND, problem);
+    if (fd >= 0) return fd;
+    if (!problem.empty()) {
+        std::string failure;
+        const std::filesystem::path aside = DataFile::MoveAside(_file, failure);
+        if (aside.empty()) {
+            Log::Error("analytics: " + _file.string() + " cannot be written (" + problem + ") nor moved aside (" + failure +
+                       "); events kept for the next send");
+            return -1;
+        }
+        Log::Error("analytics: " + _file.string() + " is damaged (" + problem + "); kept as " + aside.string());
+    }
+    fd = DataFile::Create(_file, problem);
+    // Another copy of the game may have made it in the meantime: append to that one.
+    if (fd < 0 && errno == EEXIST) fd = DataFile::Open(_file, O_WRONLY | O_APPEND, problem);
+    if (fd < 0) Log::Error("analytics: cannot open " + _file.string() + ": " + problem + "; events kept for the next send");
+    return fd;
 }
 
 } // namespace hf

@@ -3,7 +3,9 @@
 //   {"event":"level_start","parameters":{"level_number":"1",...}}
 // appended to analytics.jsonl in the data folder. Events wait in memory until the
 // buffer is sent or the service goes away (at quit); each send appends whole lines in
-// one write, so a reader never sees half a line.
+// one write, so a reader never sees half a line. The file is opened as DataFile opens
+// the data folder's files: no link followed, no FIFO waited on, anything but a regular
+// file moved aside and reported, so analytics never blocks the game nor writes elsewhere.
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,9 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
+    // The file for appending, or -1 (reported; the events wait for the next send).
+    int Open();
+
     std::filesystem::path _file;
     std::string _pending;  // complete lines not yet written
 };

@@ -15,4 +15,9 @@ void MemoryPreferences::DeleteKey(const std::string& key) { _values.erase(key); 
 
 void MemoryPreferences::DeleteAll() { _values.clear(); }
 
+std::string MemoryPreferences::KeepAside(const std::string& key, const std::string& value) {
+    _keptAside.emplace_back(key, value);
+    return "copy " + std::to_string(_keptAside.size()) + " kept aside in memory";
+}
+
 } // namespace hf

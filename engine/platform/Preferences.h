@@ -18,6 +18,9 @@ public:
     virtual void Flush() = 0;
     // False while a change is not on disk (the last write failed).
     virtual bool Saved() const { return true; }
+    // Keeps a value that could not be taken as it was outside the store, where it never
+    // counts against the store's size and never replaces an earlier copy; says where.
+    virtual std::string KeepAside(const std::string& key, const std::string& value) = 0;
 };
 
 } // namespace hf

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
@@ -59,12 +60,34 @@ void RagdollPuppet::BuildMuscles() {
     for (Muscle& muscle : _muscles)
         for (std::size_t j = 0; j < _muscles.size(); ++j)
             if (_muscles[j].limb.Get() == muscle.joint->ConnectedBody()) muscle.parent = static_cast<int>(j);
+    RefuseLoops();
     if (Rigidbody* root = rootBody.Get()) {
         _totalMass += root->Mass();
         if (Object* target = rootTarget.Get()) {
             _rootRotationOffset = RotationInFrame(*target, root->GetTransform().Rotation());
             _rootPositionOffset = target->GetTransform().InverseTransformPoint(root->GetTransform().Position());
         }
+    }
+}
+
+// Every walk up the muscles (dropping a limb, driving it toward its parent) must reach
+// the root: a joint that holds a limb to itself, or joints holding limbs to each other
+// in a ring, would never end it. Such a muscle is refused, as content that cannot be
+// driven, and the rest of the ragdoll works on.
+void RagdollPuppet::RefuseLoops() {
+    for (std::size_t i = 0; i < _muscles.size(); ++i) {
+        std::size_t steps = 0;
+        int up = _muscles[i].parent;
+        while (up >= 0 && steps++ <= _muscles.size()) up = _muscles[static_cast<std::size_t>(up)].parent;
+        if (up < 0) continue;
+        const Joint* joint = _muscles[i].joint.Get();
+        Log::Error(ContentError(GetObject().Name(), "RagdollPuppet", "muscleJoints",
+                                "the joint on '" + (joint ? joint->GetObject().Name() : std::string("?")) +
+                                    "' holds its limb to itself or to a limb below it; that muscle is left out")
+                       .what());
+        _muscles[i].parent = -1;
+        _muscles[i].dropped = true;
+        if (Joint* held = _muscles[i].joint.Get()) held->ClearAngularDrive();
     }
 }
 

@@ -62,6 +62,7 @@ private:
     };
 
     void BuildMuscles();
+    void RefuseLoops();
     int IndexOf(const Joint& joint) const;
     void Drive(std::size_t index, float rate, float torque);
     void Pin(Rigidbody& limb, const Object& target, const Vec3& offset) const;

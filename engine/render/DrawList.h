@@ -69,7 +69,8 @@ struct UiQuad {
 
 struct TextRun {
     std::string text;  // UTF-8; '\n' breaks lines
-    std::string fontFile;
+    std::string fontFile;  // the font's asset path
+    std::shared_ptr<const std::vector<std::uint8_t>> fontData;  // the font's checked bytes
     float pixelSize = 48.0f;
     glm::vec4 colour{1.0f};
     glm::vec2 position{0.0f};  // bottom-left of the rectangle, pixels

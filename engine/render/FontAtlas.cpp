@@ -1,6 +1,7 @@
 #include "engine/render/FontAtlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/TrueTypeCheck.h"
 
 #include <stb_truetype.h>
 
@@ -18,12 +19,9 @@ FontAtlas::FontAtlas(std::shared_ptr<const std::vector<std::uint8_t>> fontData, 
     : _face(std::make_unique<Face>()), _pixelSize(std::max(pixelSize, 1.0f)),
       _pixels(static_cast<std::size_t>(_width) * _height, 0) {
     _face->data = std::move(fontData);
-    // The smallest table directory a font can have; anything shorter is not a font.
-    constexpr std::size_t minimumFontBytes = 12;
-    bool plausible = _face->data && _face->data->size() >= minimumFontBytes;
-    const auto* bytes = plausible ? _face->data->data() : nullptr;
-    int offset = bytes ? stbtt_GetFontOffsetForIndex(bytes, 0) : -1;
-    if (offset < 0 || !stbtt_InitFont(&_face->info, bytes, offset)) {
+    const bool sound = _face->data && TrueTypeCheck::Problem(_face->data->data(), _face->data->size()).empty();
+    const int offset = sound ? stbtt_GetFontOffsetForIndex(_face->data->data(), 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&_face->info, _face->data->data(), offset)) {
         _face.reset();
         return;
     }
@@ -38,7 +36,7 @@ FontAtlas::~FontAtlas() = default;
 bool FontAtlas::Valid() const { return _face != nullptr; }
 
 bool FontAtlas::HasGlyph(char32_t codepoint) const {
-    return _face && stbtt_FindGlyphIndex(&_face->info, static_cast<int>(codepoint)) != 0;
+    return _face && TrueTypeCheck::GlyphIndex(_face->info, codepoint) != 0;
 }
 
 const FontAtlas::Glyph& FontAtlas::GlyphFor(char32_t codepoint) {
@@ -50,7 +48,7 @@ const FontAtlas::Glyph& FontAtlas::GlyphFor(char32_t codepoint) {
 FontAtlas::Glyph FontAtlas::Rasterise(char32_t codepoint) {
     Glyph glyph;
     if (!_face) return glyph;
-    int index = stbtt_FindGlyphIndex(&_face->info, static_cast<int>(codepoint));
+    const int index = TrueTypeCheck::GlyphIndex(_face->info, codepoint);
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&_face->info, index, &advance, &bearing);
     glyph.advance = advance * _face->scale;

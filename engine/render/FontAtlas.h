@@ -25,7 +25,7 @@ public:
     static constexpr int MaximumSide = 4096;
 
     // fontData holds a TrueType file or collection; the first face is used.
-    // A font that cannot be read makes an invalid atlas whose glyphs are blanks.
+    // A font that cannot be read safely (TrueTypeCheck) makes an invalid atlas whose glyphs are blanks.
     FontAtlas(std::shared_ptr<const std::vector<std::uint8_t>> fontData, float pixelSize);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
-// Atlases by font file and pixel size; each file is read once and shared.
-// A file that cannot be read is reported once and yields an invalid atlas.
+// Atlases by font and pixel size, rasterised from the bytes the Font asset read and
+// checked, so the renderer never reads a font file of its own. A font without data
+// yields an invalid atlas.
 #include "engine/render/FontAtlas.h"
 
 #include <map>
@@ -12,13 +13,11 @@ namespace hf {
 
 class FontCache {
 public:
-    FontAtlas& Get(const std::string& fontFile, float pixelSize);
+    // `font` names the font (its asset path); the first call for it gives the data.
+    FontAtlas& Get(const std::string& font, const std::shared_ptr<const std::vector<std::uint8_t>>& data, float pixelSize);
     std::size_t AtlasCount() const { return _atlases.size(); }
 
 private:
-    std::shared_ptr<const std::vector<std::uint8_t>> Load(const std::string& fontFile);
-
-    std::map<std::string, std::shared_ptr<const std::vector<std::uint8_t>>> _files;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontAtlas>> _atlases;
 };
 

@@ -169,7 +169,7 @@ void GlRenderer::Impl::DrawQuad(const UiQuad& quad) {
 
 void GlRenderer::Impl::DrawText(const TextRun& run) {
     if (run.text.empty() || run.colour.a <= 0) return;
-    auto& atlas = fonts.Get(run.fontFile, run.pixelSize);
+    auto& atlas = fonts.Get(run.fontFile, run.fontData, run.pixelSize);
     if (!atlas.Valid()) return;
     // Rasterise first: a growing atlas moves every uv, so the texture is bound afterwards.
     auto placed = TextLayout::Place(Utf8::Decode(run.text), run, atlas.Metrics(),

@@ -145,6 +145,7 @@ void SceneDrawCollector::AddLabel(const UiDrawItem& item, DrawList& list) {
     const Alignment alignment = AlignmentOf(label.alignment);
     TextRun& run = list.AddText(label.text, label.font->Path(), label.DrawnFontSize() * pixelsPerUnit, box.min, box.size,
                                 ToVec4(item.color), alignment.horizontal);
+    run.fontData = label.font->FileData();
     run.verticalAlign = alignment.vertical;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Font asset: a TrueType file (.ttf, or the first face of a .ttc collection), either
-// under content/ or a system font by absolute path (the CJK texts use
-// /usr/share/fonts/truetype/wqy/wqy-microhei.ttc). Sizes are em heights in pixels.
-// It measures text so labels can align it; the renderer rasterises glyphs from the
-// same file data. A file that is not a font is refused with a ContentError naming it.
+// Font asset: a TrueType file (.ttf, or the first face of a .ttc collection) under
+// content/, named directly or through a descriptor {"file": "fonts/x.ttc"} whose path
+// is under content/ like every asset path (the shipped fonts and their licences live in
+// content/fonts/). Sizes are em heights in pixels. It measures text so labels can align
+// it; the renderer rasterises glyphs from the very same bytes. A file that is not a
+// font the library can read safely (TrueTypeCheck) is refused with a ContentError naming it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,17 +18,15 @@ class Assets;
 
 class Font {
 public:
+    // Throws ContentError naming `path` unless the bytes are a sound font.
     explicit Font(std::string path, std::vector<std::uint8_t> data);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    static std::shared_ptr<Font> Load(const std::filesystem::path& file);
-
     const std::string& Path() const { return _path; }
-    // The whole file and the byte offset of the face in use, for rasterising.
-    const std::vector<std::uint8_t>& FileData() const { return _data; }
-    int FaceOffset() const;
+    // The whole checked file, which the renderer rasterises from.
+    const std::shared_ptr<const std::vector<std::uint8_t>>& FileData() const { return _data; }
 
     float Ascent(float size) const;   // above the baseline, positive
     float Descent(float size) const;  // below the baseline, positive
@@ -43,7 +42,7 @@ public:
 private:
     struct Face;
     std::string _path;
-    std::vector<std::uint8_t> _data;
+    std::shared_ptr<const std::vector<std::uint8_t>> _data;
     std::unique_ptr<Face> _face;
 };
 

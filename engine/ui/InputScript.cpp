@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/ContentError.h"
 
 namespace hf {
@@ -81,11 +81,7 @@ std::string InputScript::FormatLine(const ScriptedPointer& event) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(AssetFile::ReadNamed(file, file.string(), AssetFile::InputScriptBytes), file.string());
 }
 
 } // namespace hf

@@ -1,7 +1,7 @@
 #pragma once
 // Sprite asset: a PNG under content/, decoded to 8-bit RGBA, rows from the top.
 // Loaded through Assets (Load<Sprite>("sprites/x.png")); a file that is not a
-// readable PNG is refused with a ContentError naming it.
+// readable PNG, or is too large, is refused with a ContentError naming it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,7 +18,9 @@ class Sprite {
 public:
     Sprite(std::string path, int width, int height, std::vector<std::uint8_t> rgba);
 
-    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
+    // A PNG file's bytes; `path` names it in a refusal. Larger than
+    // AssetFile::MaxImageSide on a side is refused before it is decoded.
+    static std::shared_ptr<Sprite> Decode(const std::string& bytes, const std::string& path);
 
     const std::string& Path() const { return _path; }
     int Width() const { return _width; }

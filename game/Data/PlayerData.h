@@ -19,10 +19,11 @@ public:
     // the player (currentLevel + 1) fits too. Counters stop there instead of overflowing.
     static constexpr int MaxCount = std::numeric_limits<int>::max() - 1;
     static int CountUp(int count) { return count < MaxCount ? count + 1 : MaxCount; }
-    // The wallet plus an amount, held to the int range.
-    static int AddToWallet(int wallet, int amount) {
-        return static_cast<int>(std::clamp<long long>(static_cast<long long>(wallet) + amount,
-                                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // A sum held to the int range, so the wallet, the rewards and what shows them never
+    // overflow, whatever the amounts (a sum of two ints always fits a long long).
+    static int ClampedSum(long long a, long long b) {
+        return static_cast<int>(
+            std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 
     int currentLevel = 0;  // 0-based level to play next; counts levels won, also in random mode

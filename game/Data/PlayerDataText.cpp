@@ -1,7 +1,7 @@
 #include "game/Data/PlayerDataText.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "game/Configs/LevelConfigs.h"
 #include "engine/assets/RecordReader.h"
@@ -77,16 +77,20 @@ private:
 
     void Bool(const std::string& key, bool& value) { Check(key, _reader.ReadBool(key, value)); }
 
+    // One pass over the list, however long a hostile record makes it.
     void BoughtWeapons(std::vector<std::string>& owned) {
         std::vector<std::string> read;
         if (!Check("boughtWeapons", _reader.ReadStringList("boughtWeapons", read))) return;
+        std::unordered_set<std::string> seen;
+        std::size_t repeats = 0;
         for (std::string& id : read) {
-            if (std::find(owned.begin(), owned.end(), id) != owned.end()) {
-                Problem("boughtWeapons", "holds " + id + " twice; kept once");
+            if (!seen.insert(id).second) {
+                ++repeats;
                 continue;
             }
             owned.push_back(std::move(id));
         }
+        if (repeats > 0) Problem("boughtWeapons", "holds " + std::to_string(repeats) + " ids more than once; each kept once");
     }
 
     void Pool(std::vector<std::shared_ptr<LevelConfig>>& pool) {

@@ -23,12 +23,8 @@ void PrefsSerialization::Clear() {
 }
 
 void PrefsSerialization::KeepAside(const std::string& text) {
-    Preferences& preferences = _platform.GetPreferences();
-    const std::string first = std::string(KeyToData) + ".damaged";
-    std::string key = first;
-    for (int n = 2; preferences.HasKey(key); ++n) key = first + "-" + std::to_string(n);
-    preferences.SetString(key, text);
-    Log::Warning("the saved data under the key " + std::string(KeyToData) + " was not read as it was; kept under " + key);
+    const std::string where = _platform.GetPreferences().KeepAside(KeyToData, text);
+    Log::Warning("the saved data under the key " + std::string(KeyToData) + " was not read as it was; kept as " + where);
 }
 
 } // namespace hf::game

@@ -1,7 +1,7 @@
 #pragma once
 // The saved record as one text value of the preferences store, under KeyToData.
-// A text kept aside goes under KeyToData + ".damaged" (then "-2", "-3", ...), never
-// over an earlier one.
+// A text kept aside goes outside the store (Preferences::KeepAside), so the store, which
+// must still hold the repaired record, never grows past its size by it.
 #include <string>
 
 #include "game/Data/DataSerialization.h"

@@ -70,7 +70,7 @@ void BaseEnemy::Kill() {
     GoLimp();
     if (meshRenderer) meshRenderer->SetSharedMaterial(grayMaterial);
     GameValues::kills += 1;
-    GameValues::softCurrency += softCurrency;
+    GameValues::softCurrency = PlayerData::ClampedSum(GameValues::softCurrency, softCurrency);
     PlayClip(deathClip);
     if (levelManager) levelManager->RemoveEnemyFromList(this);
     ragdollPuppet->Kill();

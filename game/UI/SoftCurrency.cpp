@@ -32,32 +32,37 @@ void SoftCurrency::OnDisable() { _subscriptions.Clear(); }
 void SoftCurrency::Start() { Show(GameValues::GetCurrency()); }
 
 void SoftCurrency::AddCurrency(int amount) {
-    RefreshText(amount);
+    const int start = GameValues::GetCurrency();
     GameValues::AddCurrency(amount);
+    RefreshText(start);
 }
 
 void SoftCurrency::DecreaseCurrency(int amount) {
-    RefreshText(-amount);
+    const int start = GameValues::GetCurrency();
     GameValues::DecreaseCurrency(amount);
+    RefreshText(start);
 }
 
-// The start is read before the store applies the change; the first step shows it at once.
-void SoftCurrency::RefreshText(int change) {
+// Counts from the balance before the change to the one the store holds after it, so the
+// shown number is never one the wallet cannot hold (a refused price, a capped reward);
+// the first step shows the start at once.
+void SoftCurrency::RefreshText(int start) {
     if (coroutine) StopRoutine(coroutine);
-    coroutine = StartRoutine(CurrencyAnimation(GameValues::GetCurrency(), change, CountSeconds));
+    coroutine = StartRoutine(CurrencyAnimation(start, GameValues::GetCurrency(), CountSeconds));
 }
 
-Routine SoftCurrency::CurrencyAnimation(int start, int change, float duration) {
+Routine SoftCurrency::CurrencyAnimation(int start, int target, float duration) {
     float elapsed = 0;
     while (elapsed < duration) {
         const float t = std::clamp(elapsed, 0.0f, 1.0f);
         const float from = static_cast<float>(start);
-        const float value = from + (static_cast<float>(start + change) - from) * t;
-        Show(static_cast<int>(std::nearbyint(value)));  // halfway goes to the even neighbour
+        const float value = from + (static_cast<float>(target) - from) * t;
+        // Halfway goes to the even neighbour; near the int limits a float rounds past them.
+        Show(PlayerData::ClampedSum(static_cast<long long>(std::nearbyint(static_cast<double>(value))), 0));
         elapsed += GetTime().deltaTime;
         co_await NextFrame();
     }
-    Show(start + change);
+    Show(target);
 }
 
 void SoftCurrency::Show(int value) {

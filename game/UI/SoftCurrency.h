@@ -38,8 +38,8 @@ public:
     void Start() override;
 
 private:
-    void RefreshText(int change);
-    Routine CurrencyAnimation(int start, int change, float duration);
+    void RefreshText(int start);
+    Routine CurrencyAnimation(int start, int target, float duration);
     void Show(int value);
     void EnableCurrencyOutline();
     void DisableCurrencyOutline();

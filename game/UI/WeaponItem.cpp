@@ -82,12 +82,17 @@ void WeaponItem::CheckWeaponLevel() {
     }
 }
 
+// A negative price is no price: such a weapon is never sold (it would pay the buyer).
+bool WeaponItem::CanAfford() const {
+    return weaponDataConfig && weaponDataConfig->cost >= 0 && GameValues::GetCurrency() >= weaponDataConfig->cost;
+}
+
 void WeaponItem::CheckIsEnough() {
-    if (buyButton && weaponDataConfig) buyButton->SetInteractable(GameValues::GetCurrency() >= weaponDataConfig->cost);
+    if (buyButton && weaponDataConfig) buyButton->SetInteractable(CanAfford());
 }
 
 void WeaponItem::BuyWeapon() {
-    if (!weaponDataConfig || GameValues::GetCurrency() < weaponDataConfig->cost) return;
+    if (!CanAfford()) return;
     GameValues::AddWeapon(weaponDataConfig->id);
     SetShown(buyButtonObj, false);
     IsBought = true;

@@ -74,6 +74,7 @@ public:
 
 private:
     void BuyWeapon();
+    bool CanAfford() const;
     void OnClickRewardButton();
     void CheckWeaponLevel();
     void CheckIsEnough();

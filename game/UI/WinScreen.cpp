@@ -46,7 +46,8 @@ void WinScreen::Show() {
 
 void WinScreen::IncreaseLevelAndAddCurrency() {
     if (!alreadyAddedCurrency) {
-        reward = GameValues::softCurrency + GameValues::headShotReward + GameValues::bossesReward;
+        reward = PlayerData::ClampedSum(PlayerData::ClampedSum(GameValues::softCurrency, GameValues::headShotReward),
+                                        GameValues::bossesReward);
         GameEvents::AddSoftCurrency.Raise(reward);
         GameEvents::IncreaseLevel.Raise();
     }

@@ -92,6 +92,12 @@ TEST(CommandLine, RefusesWithOneLineNamingTheOption) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot draws in a window and cannot be combined with --headless"},
+        // An option where a value belongs is a value left out, not a folder of that name.
+        {{"--data-dir", "--headless"}, "--data-dir needs a value, got the option '--headless'"},
+        {{"--record", "--frames", "3"}, "--record needs a value, got the option '--frames'"},
+        // A value echoed into the reason keeps it on one line.
+        {{"--frames", "1\nhiltfall: forged"}, "--frames needs a whole number of frames (0 or more), got '1\\nhiltfall: forged'"},
+        {{"--fast\x1b[2J"}, "unknown option '--fast\\x1b[2J'"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.arguments, Env({})).error, c.error);
 }

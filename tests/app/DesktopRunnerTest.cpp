@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "app/DesktopRunner.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Window.h"
 #include "support/ContentFolder.h"
 #include "support/ScreenshotCheck.h"
@@ -36,7 +43,8 @@ constexpr const char* EmptyScene = R"({"name": "Boot", "children": [
 class DesktopRunnerTest : public ::testing::Test {
 protected:
     DesktopRunnerTest() {
-        content.Write("fonts/UiFont.json", R"({"file": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"})");
+        content.CopyShipped("fonts/UiFont.json");
+        content.CopyShipped("fonts/wqy-microhei.ttc");
         options.contentDir = content.Root();
         options.dataDir = data.Root();
         options.screenshot = data.Root() / "shot.png";
@@ -141,6 +149,57 @@ TEST_F(DesktopRunnerTest, UnlitPartsKeepTheirColourGlowAddsToTheLightAndOutlines
     EXPECT_NEAR(glowing[2] - glowing[0], 128, 3) << "the glow adds half of full blue";
     EXPECT_EQ(DarkPixels(picture, picture.width / 2, picture.width), 0) << "no outline around the flat box";
     EXPECT_GT(DarkPixels(picture, 0, picture.width / 2), 1000) << "the outline around the glowing box";
+}
+
+// Sends the process a signal in its third frame, as a desktop session ending or a
+// supervisor would; it notes what the game sees of the way out and saves at quit, as
+// the game's state store does.
+class WindowStopProbe : public Component {
+public:
+    static inline int signal = 0;
+    static inline std::vector<std::string> seen;
+    void Update() override {
+        if (++_updates == 3) ::raise(signal);
+    }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "Focus" : "FocusLost"); }
+    void OnApplicationQuit() override {
+        seen.push_back("Quit");
+        GetWorld().GetSystem<Platform>().GetPreferences().SetString("quit", "saved");
+    }
+
+private:
+    int _updates = 0;
+};
+
+class WindowStopTest : public DesktopRunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowStopTest, ASignalEndsTheWindowThroughFocusLossQuitAndSave) {
+    if (!Window::DisplayAvailable()) GTEST_SKIP() << "no display";
+    ComponentRegistry::Register<WindowStopProbe>("WindowStopProbe");
+    WindowStopProbe::signal = GetParam();
+    WindowStopProbe::seen.clear();
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "WindowStopProbe"}]})");
+    options.screenshot.clear();  // played in the window until the signal
+    ASSERT_EQ(DesktopRunner::Run(options, errors), 128 + GetParam()) << errors.str();
+    EXPECT_NE(errors.str().find("stopped by signal " + std::to_string(GetParam())), std::string::npos) << errors.str();
+    EXPECT_EQ(WindowStopProbe::seen, (std::vector<std::string>{"FocusLost", "Quit"}));
+    std::ifstream saved(data.Root() / "prefs.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), R"({"quit":"saved"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowStopTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(DesktopRunnerTest, ARecordFileThatCannotBeWrittenIsRefusedBeforeTheSessionBoots) {
+    ComponentRegistry::Register<WindowStopProbe>("WindowStopProbe");
+    WindowStopProbe::signal = SIGTERM;  // should the session start after all, it ends
+    WindowStopProbe::seen.clear();
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "components": [{"type": "WindowStopProbe"}]})");
+    options.screenshot.clear();
+    options.recordFile = data.Root() / "missing" / "session.txt";
+    EXPECT_EQ(DesktopRunner::Run(options, errors), 1);
+    EXPECT_EQ(errors.str(), "hiltfall: " + options.recordFile.string() + ": cannot be written for --record\n");
+    EXPECT_TRUE(WindowStopProbe::seen.empty()) << "the session never booted";
 }
 
 // Without a display the game says so in one line, naming the headless way.

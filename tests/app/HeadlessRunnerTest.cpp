@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/PointerHandlers.h"
+#include "support/CaseName.h"
 #include "support/ContentFolder.h"
 
 namespace hf::app {
@@ -56,6 +58,13 @@ private:
                             std::to_string(static_cast<int>(event.position.y)));
     }
 };
+
+// A 1 x 1 opaque white PNG.
+const unsigned char TinyPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41,
+    0x54, 0x78, 0x9c, 0x63, 0xf8, 0x0f, 0x04, 0x00, 0x09, 0xfb, 0x03, 0xfd, 0xfb, 0x5e, 0x6b, 0x2b, 0x00, 0x00, 0x00, 0x00,
+    0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 // A full-screen image that takes the pointer, with the journal on it.
 constexpr const char* TouchScene = R"({"name": "Boot", "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
@@ -111,6 +120,47 @@ TEST_F(HeadlessRunnerTest, MissingOrInvalidContentExitsWithOneLineNamingIt) {
     ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
     EXPECT_EQ(errors.str(), "hiltfall: scenes/Boot.json: Boot: components[0].type: unknown component type 'NoSuchThing'\n");
 }
+
+// Content the game must refuse before it plays, and the one line that says why.
+struct Refusal {
+    std::string name;
+    std::function<void(const test::ContentFolder&)> plant;
+    std::string line;  // after "hiltfall: <content root>/" or "hiltfall: "
+};
+
+class HeadlessRefusalTest : public HeadlessRunnerTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(HeadlessRefusalTest, ExitsWithOneAndOneLine) {
+    content.Write("scenes/Boot.json", R"({"name": "Boot", "children": [
+      {"name": "A", "components": [{"type": "Image", "fields": {"sprite": "sprites/Bad.png"}}]},
+      {"name": "B", "components": [{"type": "Image", "fields": {"sprite": "sprites/Bad.png"}}]},
+      {"name": "C", "components": [{"type": "RunJournal"}]}]})");
+    content.Write("sprites/Bad.png", std::string(reinterpret_cast<const char*>(TinyPng), sizeof TinyPng));
+    GetParam().plant(content);
+    ASSERT_EQ(HeadlessRunner::Run(options, errors), 1);
+    const std::string text = errors.str();
+    EXPECT_TRUE(text == "hiltfall: " + GetParam().line + "\n" ||
+                text == "hiltfall: " + (content.Root() / GetParam().line).string() + "\n")
+        << text;
+    EXPECT_TRUE(Journal().empty()) << "the boot scene never started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, HeadlessRefusalTest,
+    ::testing::Values(
+        Refusal{"settings file that is a folder",
+                [](const test::ContentFolder& c) { std::filesystem::create_directories(c.Root() / "settings/Physics.json"); },
+                "settings/Physics.json: it is a folder, not a file"},
+        Refusal{"broken picture named twice",
+                [](const test::ContentFolder& c) { c.Write("sprites/Bad.png", "not a picture"); },
+                "sprites/Bad.png: not a readable PNG image (unknown image type)"},
+        Refusal{"name holding a line break",
+                [](const test::ContentFolder& c) {
+                    c.Write("scenes/Boot.json", R"({"name": "Boot", "children": [
+                      {"name": "A\nhiltfall: forged", "components": [{"type": "Nope"}]}]})");
+                },
+                "scenes/Boot.json: Boot/A\\nhiltfall: forged: components[0].type: unknown component type 'Nope'"}),
+    test::CaseName());
 
 TEST_F(HeadlessRunnerTest, AnInputScriptPressesThroughTheUi) {
     content.Write("scenes/Boot.json", TouchScene);

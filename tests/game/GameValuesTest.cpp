@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/Configs/Weapons/WeaponDataConfig.h"
+#include "game/Data/PlayerDataText.h"
 #include "game/GameEvents.h"
 #include "support/GameStateFixture.h"
 
@@ -123,13 +124,16 @@ TEST_F(GameValuesTest, AStoredTextThatIsNotTakenAsItIsIsKeptAsideAndTheRecordIsC
         SCOPED_TRACE(c.why);
         prefs->DeleteAll();
         prefs->SetString(Key, c.stored);
+        const std::size_t kept = prefs->KeptAside().size();
         CreateStore();
         EXPECT_EQ(GameValues::PlayerData(), c.expected);
-        EXPECT_EQ(prefs->GetString(std::string(Key) + ".damaged"), c.stored);
+        ASSERT_EQ(prefs->KeptAside().size(), kept + 1);
+        EXPECT_EQ(prefs->KeptAside().back(), std::make_pair(std::string(Key), std::string(c.stored)));
 
-        // The next save replaces the record but not the copy kept aside.
+        // The copy is outside the store: the next save holds the repaired record alone.
         world->SendApplicationPause(true);
-        EXPECT_EQ(prefs->GetString(std::string(Key) + ".damaged"), c.stored);
+        EXPECT_EQ(prefs->Values().size(), 1u);
+        EXPECT_EQ(Stored(), PlayerDataText::Write(c.expected, authored.get()));
     }
 }
 
@@ -138,8 +142,9 @@ TEST_F(GameValuesTest, EarlierDamagedCopiesAreNotOverwritten) {
     CreateStore();
     prefs->SetString(Key, "second");
     GameValues::LoadPlayerData();
-    EXPECT_EQ(prefs->GetString(std::string(Key) + ".damaged"), "first");
-    EXPECT_EQ(prefs->GetString(std::string(Key) + ".damaged-2"), "second");
+    ASSERT_EQ(prefs->KeptAside().size(), 2u);
+    EXPECT_EQ(prefs->KeptAside()[0].second, "first");
+    EXPECT_EQ(prefs->KeptAside()[1].second, "second");
 }
 
 TEST_F(GameValuesTest, StoredValuesOutOfRangeAreResetWithAWarning) {
@@ -158,7 +163,7 @@ TEST_F(GameValuesTest, StoredValuesOutOfRangeAreResetWithAWarning) {
     for (const char* key : {"currentLevel", "levelCount", "currentEquipWeapon", "selectedWeapon", "boughtWeapons"})
         EXPECT_EQ(log.Count(LogLevel::Warning, key), 1) << key;
     EXPECT_EQ(log.Count(LogLevel::Warning, "names no authored level"), 2);
-    EXPECT_TRUE(prefs->HasKey(std::string(Key) + ".damaged"));
+    EXPECT_EQ(prefs->KeptAside().size(), 1u);
 }
 
 TEST_F(GameValuesTest, APoolEntryOutsideTheAuthoredListIsNotSaved) {

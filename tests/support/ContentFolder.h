@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "support/ShippedContentRoot.h"
+
 namespace hf::test {
 
 class ContentFolder {
@@ -27,6 +29,12 @@ public:
         const std::filesystem::path file = _root / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+    // A file of the shipped content, copied to the same path here.
+    void CopyShipped(const std::string& path) const {
+        const std::filesystem::path file = _root / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(ShippedContentRoot() / path, file, std::filesystem::copy_options::overwrite_existing);
     }
     const std::filesystem::path& Root() const { return _root; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,6 +32,9 @@ void PhysicsScene::SetErrorCorrection(Joint& joint) const {
 
 void PhysicsScene::AddJoint(Joint& joint) {
     if (std::find(_joints.begin(), _joints.end(), &joint) != _joints.end()) return;
+    // Never built (BuildJoint refuses it), but said so rather than passed over in silence.
+    if (joint.Body() && joint.Body() == joint.ConnectedBody())
+        Log::Error(joint.GetObject().Name() + ": joint: connectedBody: the joint holds its body to itself; it holds nothing");
     _joints.push_back(&joint);
     _waiting.push_back(&joint);
 }

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a regular file"},
         PlantedEntry{"FolderAsTheStore",
                      [](const auto& folder, const auto&) { std::filesystem::create_directories(folder / "prefs.json" / "inner"); },
-                     "not a regular file"},
+                     "it is a folder"},
         PlantedEntry{"StoreLargerThanTheLimit",
                      [](const auto& folder, const auto&) {
                          TempDirectory::WriteText(folder / "prefs.json",

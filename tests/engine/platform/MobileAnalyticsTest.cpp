@@ -2,7 +2,10 @@
 // its buffer is sent or it goes away, in the order reported, parameters in order.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/LocalMobileAnalytics.h"
@@ -10,6 +13,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Platform.h"
 #include "engine/core/World.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 #include "support/LogCapture.h"
 
@@ -59,6 +63,48 @@ TEST(LocalMobileAnalyticsTest, AnUnwritableFolderKeepsTheEventsForTheNextSend) {
     EXPECT_EQ(nlohmann::json::parse(lines[0])["event"], "level_finish");
     EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "level_start");
 }
+
+// Something that is not a regular file at the analytics file's name.
+struct Planted {
+    std::string name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> plant;
+};
+
+class AnalyticsFileTest : public ::testing::TestWithParam<Planted> {};
+
+TEST_P(AnalyticsFileTest, IsMovedAsideAndReportedAndTheEventsGoToANewFileWithoutWaiting) {
+    LogCapture log;
+    TempDirectory folder;
+    TempDirectory elsewhere;
+    const auto file = folder.Path() / "analytics.jsonl";
+    const auto outside = elsewhere.Path() / "target.txt";
+    TempDirectory::WriteText(outside, "not yours\n");
+    GetParam().plant(file, outside);
+    {
+        LocalMobileAnalytics analytics(folder.Path());
+        analytics.ReportEvent("level_start", {{"level_number", "1"}});
+    }
+    EXPECT_EQ(TempDirectory::ReadText(outside), "not yours\n");
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["event"], "level_start");
+    EXPECT_EQ(log.Count(LogLevel::Error, "damaged"), 1);
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().starts_with("analytics.jsonl.damaged-")) aside.push_back(entry.path());
+    EXPECT_EQ(aside.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, AnalyticsFileTest,
+    ::testing::Values(Planted{"link to a file elsewhere",
+                              [](const auto& file, const auto& outside) { std::filesystem::create_symlink(outside, file); }},
+                      Planted{"FIFO", [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+                      Planted{"folder", [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
+                      Planted{"dangling link", [](const auto& file, const auto& outside) {
+                                  std::filesystem::create_symlink(outside.parent_path() / "absent", file);
+                              }}),
+    CaseName());
 
 TEST(PlatformServicesTest, VendorInitialisationCompletesAtTheNextFrameAndReachabilityIsASetting) {
     World world;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
 #include "support/RagdollFixture.h"
 
 namespace hf::test {
@@ -69,6 +70,33 @@ TEST(RagdollPuppet, ReleasedLimbFallsWhileTheRestHolds) {
     EXPECT_TRUE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf("UpperArmR")));
     EXPECT_LT(scene.ragdoll.Body("UpperArmL").GetTransform().Position().y, 0.3f);
     EXPECT_GT(scene.ragdoll.HeadHeight(), scene.poseHead * 0.9f);
+}
+
+// A joint rewired so the walk up the muscles never reaches the hips: to its own limb, or
+// into a ring of two limbs each holding the other. Cutting any limb must end (no hang),
+// the bad muscle is refused with an error naming it, and the rest of the body holds.
+TEST(RagdollPuppet, AJointThatLoopsBackIsRefusedAndCuttingItEnds) {
+    struct Case {
+        const char* name;
+        const char* limb;
+        const char* heldBy;  // the limb its joint is rewired to
+        const char* cut;
+    };
+    for (const Case c : {Case{"self", "LowerArmL", "LowerArmL", "LowerArmR"},
+                         Case{"ring", "UpperArmL", "LowerArmL", "LowerArmR"}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        StandingWorld scene;
+        scene.ragdoll.JointOf(c.limb).SetConnectedBody(&scene.ragdoll.Body(c.heldBy));
+        RunSeconds(scene.world, 0.5f);
+        EXPECT_EQ(log.Count(LogLevel::Error, "holds its limb to itself or to a limb below it"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "holds its body to itself"), std::string(c.name) == "self" ? 1 : 0);
+        EXPECT_FALSE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf(c.limb)));
+        scene.ragdoll.Body(c.cut).GetObject().GetComponent<JointBreakNotifier>()->Notify();
+        RunSeconds(scene.world, 0.5f);
+        EXPECT_FALSE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf(c.cut)));
+        EXPECT_TRUE(scene.ragdoll.puppet->IsDriving(scene.ragdoll.JointOf("UpperArmR")));
+    }
 }
 
 }  // namespace

@@ -4,17 +4,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace hf {
 namespace {
 
-const char* const CjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const std::string CjkFont = std::string(HILTFALL_SOURCE_DIR) + "/content/fonts/wqy-microhei.ttc";
+
+std::shared_ptr<const std::vector<std::uint8_t>> Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                             std::istreambuf_iterator<char>());
+}
 
 class FontAtlasTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(CjkFont)) GTEST_SKIP() << "font package not installed";
-    }
 
     // Sum of coverage inside a glyph's atlas rectangle.
     static long Ink(const FontAtlas& atlas, const FontAtlas::Glyph& glyph) {
@@ -30,10 +35,11 @@ protected:
     }
 
     FontCache cache;
+    std::shared_ptr<const std::vector<std::uint8_t>> cjk = Bytes(CjkFont);
 };
 
 TEST_F(FontAtlasTest, LatinAndCjkGlyphsAreRasterisedOnceOnDemand) {
-    auto& atlas = cache.Get(CjkFont, 40);
+    auto& atlas = cache.Get(CjkFont, cjk, 40);
     ASSERT_TRUE(atlas.Valid());
     EXPECT_GT(atlas.Metrics().ascent, 0);
     EXPECT_LT(atlas.Metrics().descent, 0);
@@ -53,7 +59,7 @@ TEST_F(FontAtlasTest, LatinAndCjkGlyphsAreRasterisedOnceOnDemand) {
 }
 
 TEST_F(FontAtlasTest, GrowingKeepsEarlierGlyphsWhereTheirUvsPoint) {
-    auto& atlas = cache.Get(CjkFont, 96);
+    auto& atlas = cache.Get(CjkFont, cjk, 96);
     const auto& first = atlas.GlyphFor(U'\u5173');
     long ink = Ink(atlas, first);
     int width = atlas.Width(), height = atlas.Height();
@@ -63,24 +69,32 @@ TEST_F(FontAtlasTest, GrowingKeepsEarlierGlyphsWhereTheirUvsPoint) {
 }
 
 TEST_F(FontAtlasTest, CacheSharesAtlasesByRoundedSize) {
-    auto& a = cache.Get(CjkFont, 32.2f);
-    auto& b = cache.Get(CjkFont, 31.8f);
-    cache.Get(CjkFont, 48);
+    auto& a = cache.Get(CjkFont, cjk, 32.2f);
+    auto& b = cache.Get(CjkFont, cjk, 31.8f);
+    cache.Get(CjkFont, cjk, 48);
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(cache.AtlasCount(), 2u);
 }
 
 TEST(FontAtlasBadInputTest, UnreadableFontsGiveBlankGlyphsNotCrashes) {
-    auto garbage = std::filesystem::temp_directory_path() / "hiltfall_not_a_font.ttf";
-    std::ofstream(garbage) << "not a font";
+    const auto font = Bytes(CjkFont);
+    const auto text = [](const std::string& bytes) {
+        return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    };
+    // No data, not a font, and the real font cut off inside its table directory and its glyphs.
+    const std::vector<std::pair<std::string, std::shared_ptr<const std::vector<std::uint8_t>>>> cases = {
+        {"none", nullptr},
+        {"text", text("not a font")},
+        {"directory", std::make_shared<const std::vector<std::uint8_t>>(font->begin(), font->begin() + 40)},
+        {"glyphs", std::make_shared<const std::vector<std::uint8_t>>(font->begin(), font->begin() + font->size() / 2)},
+    };
     FontCache cache;
-    for (const std::string& file : {std::string("/nonexistent/font.ttf"), garbage.string()}) {
-        auto& atlas = cache.Get(file, 20);
-        EXPECT_FALSE(atlas.Valid()) << file;
-        EXPECT_EQ(atlas.GlyphFor(U'A').advance, 0) << file;
-        EXPECT_FALSE(atlas.HasGlyph(U'A'));
+    for (const auto& [name, data] : cases) {
+        auto& atlas = cache.Get(name, data, 20);
+        EXPECT_FALSE(atlas.Valid()) << name;
+        EXPECT_EQ(atlas.GlyphFor(U'A').advance, 0) << name;
+        EXPECT_FALSE(atlas.HasGlyph(U'A')) << name;
     }
-    std::filesystem::remove(garbage);
 }
 
 } // namespace

@@ -12,13 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hf::test {
 namespace {
 
-constexpr const char* CjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* CjkFont = "fonts/UiFont.json";
 
 Vec3 Translation(const glm::mat4& matrix) { return Vec3(matrix[3]); }
 
@@ -43,7 +44,7 @@ protected:
         label->text = "Hiltfall";
         label->fontSize = 80;
         label->alignment = TextAlignment::BottomRight;
-        label->font = Font::Load(CjkFont);
+        label->font = world.GetSystem<Assets>().Load<Font>(CjkFont);
     }
 
     // A rectangle of `size` reference pixels with its bottom-left corner at `corner`.

@@ -16,7 +16,7 @@
 namespace hf::test {
 namespace {
 
-constexpr const char* CjkFont = "fonts/UiFont.json";  // names the installed CJK system font
+constexpr const char* CjkFont = "fonts/UiFont.json";  // names the shipped CJK font
 
 // A 2 x 1 RGBA PNG: one opaque red pixel, one half-transparent green one.
 const unsigned char TwoPixelPng[] = {
@@ -52,10 +52,10 @@ TEST(UiAssets, SpritesDecodeToRgbaAndBadFilesAreRefusedByName) {
     }
 }
 
-TEST(UiAssets, TheSystemCjkFontMeasuresTextAndLabelsAlignIt) {
+TEST(UiAssets, TheShippedCjkFontMeasuresTextAndLabelsAlignIt) {
     World world;
     const auto font = world.GetSystem<Assets>().Load<Font>(CjkFont);
-    ASSERT_TRUE(font) << "the CJK font package is part of the installed dependencies";
+    ASSERT_TRUE(font);
     EXPECT_TRUE(font->HasGlyph(U'关'));
     const float one = font->TextWidth(U"关", 40);
     EXPECT_GT(one, 20);

@@ -1,6 +1,8 @@
 // The shipped shop and its weapon cards, pressed where the player presses them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 #include "game/Configs/Weapons/WeaponDataConfig.h"
@@ -99,6 +101,20 @@ TEST_F(ShopCardsTest, BuyingTakesThePriceOnlyWhenTheWalletCoversIt) {
             EXPECT_FALSE(Card(2).buyButton->Interactable());  // re-checked against the empty wallet
         }
     }
+}
+
+TEST_F(ShopCardsTest, ANegativePriceSellsNothing) {
+    Boot([] { GameValues::SetCurrentLevel(2); });
+    Card(1).weaponDataConfig->cost = std::numeric_limits<int>::min();
+    GameValues::AddCurrency(100);
+    OpenShop();
+    ASSERT_TRUE(Active(1, "Buy"));
+    EXPECT_FALSE(Card(1).buyButton->Interactable());
+    Card(1).buyButton->SetInteractable(true);
+    Tap(CardPath(1, "Buy"));
+    EXPECT_FALSE(Card(1).IsBought);
+    EXPECT_EQ(GameValues::GetCurrency(), 100);
+    EXPECT_FALSE(SavedHas("002"));
 }
 
 TEST_F(ShopCardsTest, AWatchedVideoUnlocksTheCardItsClickAttached) {

@@ -1,6 +1,9 @@
 // The wallet counter of the shipped interface: the one place the wallet changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "game/GameEvents.h"
 #include "game/UI/SoftCurrency.h"
 #include "support/BootFixture.h"
@@ -84,6 +87,45 @@ TEST_F(SoftCurrencyTest, TheFontIsOutlinedDuringPlayAndPlainAfterAnEndWithoutDis
     EXPECT_EQ(Amount().font, counter.withOutline);
     Seconds(0.6f);
     EXPECT_EQ(Amount().text, "350");
+}
+
+// Amounts at the edges of the int range: the wallet holds to the range, a negative price
+// is refused, and every number the counter shows lies between the old and new balance.
+struct WalletCase {
+    const char* name;
+    int wallet;
+    bool add;  // else a price
+    int amount;
+    int after;
+};
+
+TEST_F(SoftCurrencyTest, NoAmountOverflowsTheWalletOrTheCount) {
+    constexpr int Top = std::numeric_limits<int>::max(), Bottom = std::numeric_limits<int>::min();
+    const WalletCase cases[] = {
+        {"reward at the top", Top, true, 100, Top},
+        {"reward below the bottom", -5, true, Bottom, Bottom},
+        {"the whole wallet as a price", Top, false, Top, 0},
+        {"a price of the lowest int", 100, false, Bottom, Top},
+        {"a price above the wallet", 100, false, Top, 100},
+    };
+    for (const WalletCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // To the bottom, then up in steps that each fit an int.
+        GameValues::AddCurrency(Bottom);
+        GameValues::AddCurrency(Bottom);
+        for (long long rise = static_cast<long long>(c.wallet) - Bottom; rise > 0; rise -= Top)
+            GameValues::AddCurrency(static_cast<int>(std::min<long long>(rise, Top)));
+        ASSERT_EQ(GameValues::GetCurrency(), c.wallet);
+        (c.add ? GameEvents::AddSoftCurrency : GameEvents::DecreaseSoftCurrency).Raise(c.amount);
+        EXPECT_EQ(GameValues::GetCurrency(), c.after);
+        const long long low = std::min(c.wallet, c.after), high = std::max(c.wallet, c.after);
+        for (int frame = 0; frame < 40; ++frame) {
+            const long long shown = std::stoll(Amount().text);
+            ASSERT_TRUE(shown >= low && shown <= high) << Amount().text << " at frame " << frame;
+            Steps(1);
+        }
+        EXPECT_EQ(Amount().text, std::to_string(c.after));
+    }
 }
 
 TEST_F(SoftCurrencyTest, AChangeWhileTheCounterIsDisabledReachesNeitherLabelNorWallet) {
