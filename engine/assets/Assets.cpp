@@ -37,6 +37,8 @@ std::string Normalise(const std::string& path) {
 } // namespace
 
 bool Assets::LeavesRoot(const std::string& path) {
+    // A normal path is relative and climbs nowhere; every asset field of a build asks.
+    if (IsNormal(path)) return false;
     const std::filesystem::path normalised(Normalise(path));
     return normalised.empty() || normalised.is_absolute() || normalised.has_root_name() || *normalised.begin() == "..";
 }
@@ -84,7 +86,7 @@ void Assets::RegisterLoader(std::type_index type, Loader loader) { Loaders()[typ
 Assets::Key Assets::MakeKey(std::type_index type, const std::string& path) { return {type, Normalise(path)}; }
 
 bool Assets::IsLoading(std::type_index type, const std::string& path) const {
-    return _loading.contains(MakeKey(type, path));
+    return !_loading.empty() && _loading.contains(MakeKey(type, path));
 }
 
 std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path) {
