@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/testing/FakeVibrationDevice.h"
 #include "engine/platform/Platform.h"
 
 namespace {

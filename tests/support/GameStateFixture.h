@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/testing/FakeVibrationDevice.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game::test {
