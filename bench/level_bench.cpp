@@ -5,7 +5,7 @@
 #include "bench/BenchMain.h"
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"

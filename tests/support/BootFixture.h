@@ -28,7 +28,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Creators/CharacterCreator.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/UiManager.h"
 #include "game/Player/Player.h"
 #include "game/Player/SwordController.h"

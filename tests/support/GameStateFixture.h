@@ -9,7 +9,7 @@
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
 #include "game/Data/PrefsSerialization.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferences.h"
