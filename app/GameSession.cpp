@@ -3,7 +3,7 @@
 #include <random>
 
 #include "game/Data/PrefsSerialization.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Template.h"

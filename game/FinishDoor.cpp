@@ -4,7 +4,7 @@
 
 #include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Managers/UiManager.h"

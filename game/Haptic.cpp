@@ -1,6 +1,6 @@
 #include "game/Haptic.h"
 
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game {

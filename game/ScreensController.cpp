@@ -1,8 +1,8 @@
 #include "game/ScreensController.h"
 
-#include "game/BaseScreen.h"
-#include "game/ScreenData.h"
-#include "game/ScreensData.h"
+#include "game/UI/BaseScreen.h"
+#include "game/Data/ScreenData.h"
+#include "game/Data/ScreensData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

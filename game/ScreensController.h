@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/ScreenType.h"
+#include "game/UI/ScreenType.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Include rules: every quoted include names its file from the source root (engine/, game/,
 # app/, bench/) or, in tests and benchmarks, from tests/ (support/); no file reaches into
-# another module's internal/ folder; game code includes no app/ header and no engine header
-# that names a library (Bullet, SDL, GL, JSON, stb, ImGui).
+# another module's internal/ folder; the test doubles of engine/testing/ are for tests and
+# benchmarks only; game code includes no app/ header and no engine header that names a
+# library (Bullet, SDL, GL, JSON, stb, ImGui).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,9 @@ while IFS= read -r line; do
     *) report "$file: $include: include it from the source root (engine/, game/, app/) or as support/" ;;
   esac
   [ -e "$include" ] || [ -e "tests/$include" ] || report "$file: $include: no such file from the source root"
+  if [[ $include == engine/testing/* && ! $file =~ ^(tests|bench|engine/testing)/ ]]; then
+    report "$file: $include: test doubles are for tests and benchmarks"
+  fi
   if [[ $include =~ ^(engine/[a-z]+)/internal/ ]]; then
     [[ $file == "${BASH_REMATCH[1]}"/* ]] || report "$file: $include: internal to ${BASH_REMATCH[1]}"
   fi

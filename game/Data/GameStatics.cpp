@@ -1,7 +1,7 @@
 #include "game/Data/GameStatics.h"
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/AdsController.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/SwordController.h"

@@ -4,7 +4,7 @@
 
 #include "game/Enemies/Boss.h"
 #include "game/Enemies/HealthBar.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Haptic.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Managers/SoundManager.h"

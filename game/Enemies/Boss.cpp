@@ -1,6 +1,6 @@
 #include "game/Enemies/Boss.h"
 
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/LevelManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 #include "game/Enemies/BossJointController.h"
 
 #include "game/Enemies/Boss.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Player/SwordController.h"
 #include "game/UI/UIDisabler.h"
 #include "engine/assets/Template.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/UiManager.h"
 #include "game/Settings/AdUnitSettings.h"

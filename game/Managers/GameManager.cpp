@@ -5,7 +5,7 @@
 #include "game/Creators/CharacterCreator.h"
 #include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"
 #include "game/UI/ShopScreen.h"

@@ -1,6 +1,6 @@
 #include "game/Managers/SoundManager.h"
 
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Subscriptions.h"
-#include "game/ScreenType.h"
+#include "game/UI/ScreenType.h"
 
 namespace hf::game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The level-failed screen; try again asks to replay the level.
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 

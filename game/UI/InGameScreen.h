@@ -3,7 +3,7 @@
 // level is won (also after the booster offer) and to the fail screen 1 s of game time
 // after the player dies, and it reports the level's end on a failure and when the
 // application quits, copying the level fields of the last level-start record.
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "game/Data/LevelData.h"
 #include "engine/core/Subscriptions.h"
 

@@ -1,7 +1,7 @@
 #include "game/UI/LevelCounterText.h"
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 
 namespace hf::game {
 

@@ -1,7 +1,7 @@
 #include "game/UI/PopUpScreen.h"
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/AdsController.h"
 #include "game/Managers/UiManager.h"
 #include "game/UI/ShopScreen.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

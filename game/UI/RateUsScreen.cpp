@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"
 #include "game/Settings/StorePageSettings.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 

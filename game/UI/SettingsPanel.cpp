@@ -1,7 +1,7 @@
 #include "game/UI/SettingsPanel.h"
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"

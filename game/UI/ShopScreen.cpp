@@ -2,7 +2,7 @@
 
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Settings/AdUnitSettings.h"
 #include "game/UI/WeaponItem.h"
 #include "game/Weapons/WeaponSwitcher.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Subscriptions.h"

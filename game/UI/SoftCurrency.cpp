@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Font.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/AdsController.h"
 #include "game/UI/ShopScreen.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 // shown. When the door accepts the player (AnalyticsFix, while the screen is still
 // hidden) it pays the level's reward and advances the stored level, once per level:
 // the guard is cleared by the next refresh or restart. Next asks to continue.
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Player/CollisionDetection.h"
 #include "engine/assets/ComponentRegistry.h"

@@ -5,7 +5,7 @@
 #include "game/Configs/Weapons/WeaponDataConfig.h"
 #include "game/Configs/Weapons/WeaponDataConfigs.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"

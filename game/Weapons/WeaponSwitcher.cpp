@@ -5,7 +5,7 @@
 
 #include "game/Creators/CharacterCreator.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Player/Player.h"
 #include "game/Player/SwordController.h"
 #include "engine/assets/ComponentRegistry.h"

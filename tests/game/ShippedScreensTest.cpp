@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "support/GameStateFixture.h"
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Player/RotateHipsForward.h"
 #include "support/ColliderOverlap.h"
 #include "support/BootFixture.h"

@@ -9,11 +9,11 @@
 #include "game/Configs/LevelConfig.h"
 #include "game/Configs/LevelConfigs.h"
 #include "game/Data/PrefsSerialization.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/testing/FakeVibrationDevice.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game::test {

@@ -18,7 +18,7 @@
 #include "game/FinishDoor.h"
 #include "game/Data/LevelData.h"
 #include "game/GameEvents.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Player/CollisionDetection.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "game/GameEvents.h"
 #include "game/Managers/UiManager.h"
 #include "game/ScreensController.h"

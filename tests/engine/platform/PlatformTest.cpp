@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/testing/FakeVibrationDevice.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalCloudAnalytics.h"
 #include "engine/platform/LocalVibrationDevice.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Platform.h"
 #include "game/Data/PrefsSerialization.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "support/CaseName.h"
 #include "support/ContentFolder.h"
 

@@ -7,7 +7,7 @@
 #include "game/Enemies/BossJointController.h"
 #include "game/Enemies/BossSword.h"
 #include "game/Enemies/DetachArmorPart.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/LevelManager.h"
 #include "support/PropsFixture.h"
 #include "engine/assets/Assets.h"

@@ -10,7 +10,7 @@
 #include "game/Managers/GameManager.h"
 #include "game/Settings/AdUnitSettings.h"
 #include "game/Utility/Analytics.h"
-#include "engine/platform/FakeAdNetwork.h"
+#include "engine/testing/FakeAdNetwork.h"
 #include "engine/platform/MemoryMobileAnalytics.h"
 
 namespace hf::game::test {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Enemies/BaseEnemy.h"
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Props/GlassWall.h"
 #include "game/Props/WoodenBox.h"

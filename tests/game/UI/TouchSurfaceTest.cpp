@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BootFixture.h"
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 #include "game/Player/Joystick/VariableJoystick.h"
 #include "game/UI/ShopScreen.h"
 

@@ -10,7 +10,7 @@
 #include "game/UI/UIDisabler.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/platform/DebugPanelRegistry.h"
-#include "engine/platform/FakeAdNetwork.h"
+#include "engine/testing/FakeAdNetwork.h"
 #include "engine/ui/Label.h"
 
 namespace hf::game::test {

@@ -8,8 +8,8 @@
 
 #include "support/LogCapture.h"
 #include "engine/core/World.h"
-#include "engine/platform/FakeCloudAnalytics.h"
-#include "engine/platform/FakeSocialSdk.h"
+#include "engine/testing/FakeCloudAnalytics.h"
+#include "engine/testing/FakeSocialSdk.h"
 #include "engine/platform/Platform.h"
 
 namespace hf::game::test {

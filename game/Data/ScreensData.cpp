@@ -1,6 +1,6 @@
-#include "game/ScreensData.h"
+#include "game/Data/ScreensData.h"
 
-#include "game/ScreenData.h"
+#include "game/Data/ScreenData.h"
 
 namespace hf::game {
 

@@ -1,4 +1,4 @@
-#include "game/ScreenData.h"
+#include "game/Data/ScreenData.h"
 
 #include "engine/assets/Template.h"
 

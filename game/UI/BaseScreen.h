@@ -2,7 +2,7 @@
 // Base of every screen. A screen is shown and hidden only by switching its root
 // canvas, so its object and components keep running (and keep their hub
 // subscriptions) while it is hidden. Its type comes from the screen list, not its class.
-#include "game/ScreenType.h"
+#include "game/UI/ScreenType.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"

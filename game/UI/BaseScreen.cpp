@@ -1,4 +1,4 @@
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/FakeAdNetwork.h"
+#include "engine/testing/FakeAdNetwork.h"
 
 #include <algorithm>
 

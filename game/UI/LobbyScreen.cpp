@@ -1,4 +1,4 @@
-#include "game/LobbyScreen.h"
+#include "game/UI/LobbyScreen.h"
 
 namespace hf::game {
 

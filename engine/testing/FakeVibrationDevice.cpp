@@ -1,4 +1,4 @@
-#include "engine/platform/FakeVibrationDevice.h"
+#include "engine/testing/FakeVibrationDevice.h"
 
 namespace hf {
 

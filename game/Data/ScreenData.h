@@ -2,7 +2,7 @@
 // One entry of the screen list: the type the screen is known by and its template.
 #include <memory>
 
-#include "game/ScreenType.h"
+#include "game/UI/ScreenType.h"
 #include "engine/assets/ConfigAsset.h"
 
 namespace hf {

@@ -1,4 +1,4 @@
-#include "game/GameValues.h"
+#include "game/Data/GameValues.h"
 
 #include <algorithm>
 

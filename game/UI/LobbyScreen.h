@@ -1,6 +1,6 @@
 #pragma once
 // The lobby shown at start; what it shows is authored content.
-#include "game/BaseScreen.h"
+#include "game/UI/BaseScreen.h"
 
 namespace hf::game {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FakeSocialSdk.h"
+#include "engine/testing/FakeSocialSdk.h"
 
 namespace hf {
 
