@@ -1,5 +1,5 @@
 // Plays levels headless with the LevelBot and saves what it did as replays:
-//   build/tests/play_level [--seed 1] [--out content/replays] [LEVEL...]
+//   build/release/tests/play_level [--seed 1] [--out content/replays] [LEVEL...]
 // Each level N is played from a fresh record positioned there, its pointer events are
 // written to <out>/levelNN.txt, and the file is replayed once more to check that it
 // wins by itself. Without levels, every level of the level list. Exit 1 if any fails.
