@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the interface's flat-style sprites into content/sprites/ui/, the shop's
 weapon pictures into content/sprites/weapons/ (each plain and with the glow of the
-chosen card), and the desktop icon at the icon theme's sizes into
-packaging/icons/hicolor/<size>x<size>/apps/.
+chosen card); with --icons DIR, only the desktop icon at the icon theme's sizes, into
+DIR/hicolor/<size>x<size>/apps/ (the build draws it there for the package).
 
 Only the standard library: shapes are signed distances or inside tests, edges are
 anti-aliased, PNGs are written with zlib and struct. Shapes that the content tints
@@ -10,15 +10,16 @@ are drawn white. Panels are drawn at half the size they are shown at: a uniform
 stretch keeps their corners round.
 
     python3 scripts/make-sprites.py
+    python3 scripts/make-sprites.py --icons build/release/packaging/icons
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SPRITES = os.path.join(ROOT, "content", "sprites")
-ICONS = os.path.join(ROOT, "packaging", "icons", "hicolor")
 OUT = os.path.join(SPRITES, "ui")
 WHITE = (255, 255, 255)
 
@@ -409,12 +410,12 @@ def icon_shapes(size):
     return shapes
 
 
-def icons():
+def icons(root):
     for size in (16, 24, 32, 48, 64, 128, 256, 512):
         pixels = blank(size, size)
         for distance, rgb in icon_shapes(size):
             fill_distance(pixels, size, size, lambda x, y: size * distance(x / size, y / size), rgb)
-        folder = os.path.join(ICONS, "%dx%d" % (size, size), "apps")
+        folder = os.path.join(root, "hicolor", "%dx%d" % (size, size), "apps")
         os.makedirs(folder, exist_ok=True)
         write_png("hiltfall.png", size, size, pixels, folder)
 
@@ -437,8 +438,10 @@ def main():
     sword()
     glow()
     weapons()
-    icons()
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["--icons"] and len(sys.argv) == 3:
+        icons(sys.argv[2])
+    else:
+        main()
