@@ -1,6 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
-#include "engine/render/ConvexHull.h"
+#include "engine/physics/ConvexHull.h"
 
 #include <glm/gtc/constants.hpp>
 

@@ -1,25 +1,27 @@
-#include "engine/render/ConvexHull.h"
+#include "engine/physics/ConvexHull.h"
 
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
 
+#include "engine/physics/internal/BulletMath.h"
+
 namespace hf {
 
 namespace {
 
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+using physics::FromBt;
 
 // Bullet gives planar polygons; a fan from each polygon's first corner triangulates it.
 std::vector<ConvexHull::Face> Triangulate(const btConvexHullComputer& hull) {
     std::vector<ConvexHull::Face> faces;
     for (int f = 0; f < hull.faces.size(); ++f) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
-        const glm::vec3 apex = ToGlm(hull.vertices[first->getSourceVertex()]);
+        const glm::vec3 apex = FromBt(hull.vertices[first->getSourceVertex()]);
         for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != first->getSourceVertex();
              edge = edge->getNextEdgeOfFace()) {
-            faces.push_back({{apex, ToGlm(hull.vertices[edge->getSourceVertex()]),
-                              ToGlm(hull.vertices[edge->getTargetVertex()])}});
+            faces.push_back({{apex, FromBt(hull.vertices[edge->getSourceVertex()]),
+                              FromBt(hull.vertices[edge->getTargetVertex()])}});
         }
     }
     return faces;

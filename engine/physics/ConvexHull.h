@@ -1,5 +1,6 @@
 #pragma once
-// Convex hull of a collider's points (tens of points), as triangles for drawing.
+// Convex hull of a collider's points (tens of points), as triangles for drawing; it
+// lives with the physics, which owns the library that computes it.
 // Faces wind counter-clockwise seen from outside.
 #include <glm/glm.hpp>
 

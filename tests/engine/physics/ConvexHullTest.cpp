@@ -1,4 +1,4 @@
-#include "engine/render/ConvexHull.h"
+#include "engine/physics/ConvexHull.h"
 #include "engine/render/MeshBuilder.h"
 
 #include <gtest/gtest.h>
