@@ -1,7 +1,6 @@
 #include "app/ContentUnderCheck.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/GameSession.h"
 #include "engine/assets/ContentError.h"
@@ -57,11 +56,7 @@ void ContentUnderCheck::Report(std::string_view file, std::string_view objectPat
 }
 
 // A refusal holds a line per bad field; a broken file is met again by every file that names it.
-void ContentUnderCheck::Note(const std::string& refusal) {
-    std::istringstream lines(refusal);
-    for (std::string problem; std::getline(lines, problem);)
-        if (std::find(_problems.begin(), _problems.end(), problem) == _problems.end()) _problems.push_back(problem);
-}
+void ContentUnderCheck::Note(const std::string& refusal) { _problems.Add(refusal); }
 
 std::string ContentUnderCheck::PathOf(const Object& object) const {
     std::string path = object.Name();

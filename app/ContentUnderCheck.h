@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentErrorCollector.h"
 #include "engine/core/Object.h"
 
 namespace hf {
@@ -50,7 +51,7 @@ public:
     // One problem: "file: object path: field: reason", as every content refusal reads.
     void Report(std::string_view file, std::string_view objectPath, std::string_view field, std::string_view reason);
     void Note(const std::string& refusal);
-    const std::vector<std::string>& Problems() const { return _problems; }
+    const std::vector<std::string>& Problems() const { return _problems.Lines(); }
 
     // The object's names from its tree's root down, joined by '/'.
     std::string PathOf(const Object& object) const;
@@ -62,7 +63,7 @@ private:
     Assets& _assets;
     Object& _holder;
     std::map<const Template*, Object*> _built;
-    std::vector<std::string> _problems;
+    ContentErrorCollector _problems;
 };
 
 } // namespace hf::app

@@ -18,11 +18,16 @@ public:
         try {
             bind();
         } catch (const ContentError& error) {
-            std::istringstream lines(error.what());
-            for (std::string line; std::getline(lines, line);)
-                if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(line);
+            Add(error.what());
         }
     }
+    // Each line of a refusal not met before.
+    void Add(const std::string& refusal) {
+        std::istringstream lines(refusal);
+        for (std::string line; std::getline(lines, line);)
+            if (std::find(_lines.begin(), _lines.end(), line) == _lines.end()) _lines.push_back(line);
+    }
+    const std::vector<std::string>& Lines() const { return _lines; }
     void ThrowIfAny() const {
         if (_lines.empty()) return;
         std::string text;
