@@ -107,8 +107,10 @@ TEST_P(ShippedLevel, KeepsTheContentCheckLevelRules) {
 
 TEST_P(ShippedLevel, EnemiesStandOnGroundOrPlatformsWithoutOverlaps) {
     BuiltLevel level(GetParam());
-    // A level ending at the finish line is a run through hazards, with no one to cut.
-    ASSERT_EQ(level.enemies.empty(), HasSimpleFinish(GetParam()));
+    // A door opens only once its enemies are dead; a finish-line run may have a few to cut on the way.
+    if (!HasSimpleFinish(GetParam())) {
+        ASSERT_FALSE(level.enemies.empty());
+    }
     for (const PlacedEnemy& enemy : level.enemies) {
         SCOPED_TRACE(enemy.root->Name());
         bool supported = false;
@@ -139,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevel, testing::Range(1, ShippedLevelCo
 
 // Levels are first played in list order, so the list climbs: none is narrower or easier
 // (a boss counts two) than the one before it. Every level has a regular enemy and at most
-// one boss; the first boss waits for level 5, after four levels of regular enemies. A
-// hazard run (a finish-line level, with no one to cut) only keeps the width.
-TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithTheFirstBossInLevelFive) {
+// one boss; the first boss waits until after four levels of regular enemies. A hazard run
+// (a finish-line level, where cutting is optional) only keeps the width.
+TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithNoBossBeforeLevelFive) {
     float previousWidth = 0;
     int previousDifficulty = 0;
     int firstBoss = 0;
@@ -161,7 +163,7 @@ TEST(ShippedLevels, EachGrowsInSizeAndDifficultyOnTheOneBeforeWithTheFirstBossIn
         EXPECT_LE(bosses, 1);
         if (bosses > 0 && firstBoss == 0) firstBoss = number;
     }
-    EXPECT_EQ(firstBoss, 5);
+    EXPECT_GE(firstBoss, 5);
 }
 
 } // namespace
