@@ -1,43 +1,22 @@
 #include "engine/render/FontAtlas.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/TrueTypeCheck.h"
-
-#include <stb_truetype.h>
 
 #include <algorithm>
 
 namespace hf {
 
-struct FontAtlas::Face {
-    std::shared_ptr<const std::vector<std::uint8_t>> data;
-    stbtt_fontinfo info{};
-    float scale = 0;
-};
-
 FontAtlas::FontAtlas(std::shared_ptr<const std::vector<std::uint8_t>> fontData, float pixelSize)
-    : _face(std::make_unique<Face>()), _pixelSize(std::max(pixelSize, 1.0f)),
-      _pixels(static_cast<std::size_t>(_width) * _height, 0) {
-    _face->data = std::move(fontData);
-    const bool sound = _face->data && TrueTypeCheck::Problem(_face->data->data(), _face->data->size()).empty();
-    const int offset = sound ? stbtt_GetFontOffsetForIndex(_face->data->data(), 0) : -1;
-    if (offset < 0 || !stbtt_InitFont(&_face->info, _face->data->data(), offset)) {
-        _face.reset();
-        return;
-    }
-    _face->scale = stbtt_ScaleForPixelHeight(&_face->info, _pixelSize);
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&_face->info, &ascent, &descent, &lineGap);
-    _metrics = {ascent * _face->scale, descent * _face->scale, lineGap * _face->scale};
+    : _face(std::move(fontData)), _pixelSize(std::max(pixelSize, 1.0f)), _pixels(static_cast<std::size_t>(_width) * _height, 0) {
+    if (!_face.IsOpen()) return;
+    _scale = _face.ScaleForHeight(_pixelSize);
+    const TrueTypeFace::VerticalMetrics metrics = _face.Metrics();
+    _metrics = {metrics.ascent * _scale, metrics.descent * _scale, metrics.lineGap * _scale};
 }
 
-FontAtlas::~FontAtlas() = default;
+bool FontAtlas::Valid() const { return _face.IsOpen(); }
 
-bool FontAtlas::Valid() const { return _face != nullptr; }
-
-bool FontAtlas::HasGlyph(char32_t codepoint) const {
-    return _face && TrueTypeCheck::GlyphIndex(_face->info, codepoint) != 0;
-}
+bool FontAtlas::HasGlyph(char32_t codepoint) const { return _face.GlyphIndex(codepoint) != 0; }
 
 const FontAtlas::Glyph& FontAtlas::GlyphFor(char32_t codepoint) {
     auto found = _glyphs.find(codepoint);
@@ -47,19 +26,15 @@ const FontAtlas::Glyph& FontAtlas::GlyphFor(char32_t codepoint) {
 
 FontAtlas::Glyph FontAtlas::Rasterise(char32_t codepoint) {
     Glyph glyph;
-    if (!_face) return glyph;
-    const int index = TrueTypeCheck::GlyphIndex(_face->info, codepoint);
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&_face->info, index, &advance, &bearing);
-    glyph.advance = advance * _face->scale;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&_face->info, index, _face->scale, _face->scale, &x0, &y0, &x1, &y1);
-    int w = x1 - x0, h = y1 - y0;
+    if (!_face.IsOpen()) return glyph;
+    const int index = _face.GlyphIndex(codepoint);
+    glyph.advance = _face.Advance(index) * _scale;
+    const auto [x0, y0, x1, y1] = _face.BitmapBox(index, _scale);
+    const int w = x1 - x0, h = y1 - y0;
     glm::ivec2 origin;
     if (w <= 0 || h <= 0 || !Reserve(w, h, origin)) return glyph;
-    stbtt_MakeGlyphBitmap(&_face->info, &_pixels[static_cast<std::size_t>(origin.y) * _width + origin.x], w, h,
-                          _width, _face->scale, _face->scale, index);
-    // stb's box has y down from the baseline; ours is y up.
+    _face.Rasterise(index, _scale, &_pixels[static_cast<std::size_t>(origin.y) * _width + origin.x], w, h, _width);
+    // The face's box has y down from the baseline; ours is y up.
     glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};
     glyph.size = {static_cast<float>(w), static_cast<float>(h)};
     glyph.uvRect = {static_cast<float>(origin.x) / _width, static_cast<float>(origin.y) / _height,

@@ -3,6 +3,7 @@
 // on demand: a glyph is rasterised the first time it is asked for. The GL side
 // re-uploads the atlas whenever Revision() changes.
 #include "engine/render/TextLayout.h"
+#include "engine/ui/TrueTypeFace.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,6 @@ public:
     // fontData holds a TrueType file or collection; the first face is used.
     // A font that cannot be read safely (TrueTypeCheck) makes an invalid atlas whose glyphs are blanks.
     FontAtlas(std::shared_ptr<const std::vector<std::uint8_t>> fontData, float pixelSize);
-    ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
@@ -43,13 +43,13 @@ public:
     std::uint32_t Revision() const { return _revision; }
 
 private:
-    struct Face;
     Glyph Rasterise(char32_t codepoint);
     bool Reserve(int width, int height, glm::ivec2& origin);
     void Grow();
 
-    std::unique_ptr<Face> _face;
+    TrueTypeFace _face;
     float _pixelSize;
+    float _scale = 0;  // font units to pixels
     TextLayout::Metrics _metrics;
     std::unordered_map<char32_t, Glyph> _glyphs;
     int _width = InitialSide;

@@ -1,5 +1,3 @@
-#include <stb_truetype.h>
-
 #include "engine/ui/Font.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +6,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/JsonFile.h"
-#include "engine/ui/TrueTypeCheck.h"
 
 namespace hf {
 namespace {
@@ -36,41 +33,27 @@ std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const s
     return std::make_shared<Font>(fontPath, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
-struct Font::Face {
-    stbtt_fontinfo info{};
-    int ascent = 0, descent = 0, lineGap = 0;  // font units
-};
-
 Font::Font(std::string path, std::vector<std::uint8_t> data)
-    : _path(std::move(path)), _data(std::make_shared<const std::vector<std::uint8_t>>(std::move(data))),
-      _face(std::make_unique<Face>()) {
-    if (const std::string problem = TrueTypeCheck::Problem(_data->data(), _data->size()); !problem.empty())
-        throw ContentError(_path + ": not a font the game can read: " + problem);
-    const int offset = stbtt_GetFontOffsetForIndex(_data->data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&_face->info, _data->data(), offset))
-        throw ContentError(_path + ": not a TrueType font");
-    _face->info.gpos = 0;  // kerning from the checked kern table only
-    stbtt_GetFontVMetrics(&_face->info, &_face->ascent, &_face->descent, &_face->lineGap);
+    : _path(std::move(path)), _data(std::make_shared<const std::vector<std::uint8_t>>(std::move(data))), _face(_data) {
+    if (!_face.IsOpen()) throw ContentError(_path + ": not a font the game can read: " + _face.Problem());
+    _metrics = _face.Metrics();
 }
 
-Font::~Font() = default;
+float Font::Ascent(float size) const { return static_cast<float>(_metrics.ascent) * _face.ScaleForEm(size); }
 
-float Font::Ascent(float size) const { return static_cast<float>(_face->ascent) * stbtt_ScaleForMappingEmToPixels(&_face->info, size); }
-
-float Font::Descent(float size) const { return static_cast<float>(-_face->descent) * stbtt_ScaleForMappingEmToPixels(&_face->info, size); }
+float Font::Descent(float size) const { return static_cast<float>(-_metrics.descent) * _face.ScaleForEm(size); }
 
 float Font::LineHeight(float size) const {
-    return static_cast<float>(_face->ascent - _face->descent + _face->lineGap) * stbtt_ScaleForMappingEmToPixels(&_face->info, size);
+    return static_cast<float>(_metrics.ascent - _metrics.descent + _metrics.lineGap) * _face.ScaleForEm(size);
 }
 
-bool Font::HasGlyph(char32_t code) const { return TrueTypeCheck::GlyphIndex(_face->info, code) != 0; }
+bool Font::HasGlyph(char32_t code) const { return _face.GlyphIndex(code) != 0; }
 
 float Font::Advance(char32_t code, char32_t next, float size) const {
-    const int glyph = TrueTypeCheck::GlyphIndex(_face->info, code);
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&_face->info, glyph, &advance, &bearing);
-    if (next) advance += stbtt_GetGlyphKernAdvance(&_face->info, glyph, TrueTypeCheck::GlyphIndex(_face->info, next));
-    return static_cast<float>(advance) * stbtt_ScaleForMappingEmToPixels(&_face->info, size);
+    const int glyph = _face.GlyphIndex(code);
+    int advance = _face.Advance(glyph);
+    if (next) advance += _face.Kerning(glyph, _face.GlyphIndex(next));
+    return static_cast<float>(advance) * _face.ScaleForEm(size);
 }
 
 float Font::TextWidth(std::u32string_view text, float size) const {

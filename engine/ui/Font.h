@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/TrueTypeFace.h"
+
 namespace hf {
 
 class Assets;
@@ -20,7 +22,6 @@ class Font {
 public:
     // Throws ContentError naming `path` unless the bytes are a sound font.
     explicit Font(std::string path, std::vector<std::uint8_t> data);
-    ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -40,10 +41,10 @@ public:
     static std::shared_ptr<Font> LoadAsset(const std::filesystem::path& file, const std::string& path, Assets& assets);
 
 private:
-    struct Face;
     std::string _path;
     std::shared_ptr<const std::vector<std::uint8_t>> _data;
-    std::unique_ptr<Face> _face;
+    TrueTypeFace _face;
+    TrueTypeFace::VerticalMetrics _metrics;
 };
 
 } // namespace hf

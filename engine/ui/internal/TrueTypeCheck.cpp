@@ -1,6 +1,4 @@
-#include <stb_truetype.h>
-
-#include "engine/ui/TrueTypeCheck.h"
+#include "engine/ui/internal/TrueTypeCheck.h"
 
 #include <cstring>
 #include <vector>
@@ -289,12 +287,6 @@ private:
 std::string TrueTypeCheck::Problem(const std::uint8_t* data, std::size_t size) {
     if (!data) return "no font data";
     return Checker(data, size).Problem();
-}
-
-int TrueTypeCheck::GlyphIndex(const stbtt_fontinfo& info, char32_t codepoint) {
-    if (codepoint > MaxCodepoint) return 0;
-    const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-    return index < info.numGlyphs ? index : 0;
 }
 
 } // namespace hf

@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <string>
 
-struct stbtt_fontinfo;
-
 namespace hf {
 
 class TrueTypeCheck {
@@ -23,11 +21,6 @@ public:
 
     // "" for a font the library may read; else what is wrong with it.
     static std::string Problem(const std::uint8_t* data, std::size_t size);
-    // The glyph the library draws for a character of a checked font: 0 (the missing glyph)
-    // past Unicode (negative to the library) or where the font maps past its own glyphs,
-    // which would be read outside its tables.
-    static int GlyphIndex(const stbtt_fontinfo& info, char32_t codepoint);
-    static constexpr char32_t MaxCodepoint = 0x10FFFF;
 };
 
 } // namespace hf
