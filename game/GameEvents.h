@@ -15,6 +15,9 @@ class GameEvents {
 public:
     GameEvents() = delete;
 
+    // Drops every handler of every event, as a fresh start of the game has none.
+    static void ClearAll();
+
     static inline Event<const LevelConfig&> StartLevel;
     static inline Event<> StartGame;
     static inline Event<> StartFlying;

@@ -15,7 +15,7 @@
 namespace hf::game {
 
 void GameStatics::Reset() {
-    ClearHub();
+    GameEvents::ClearAll();
     ClearArrowHooks();
     GameManager::isWon = false;
     AdsController::adsEnable = true;
@@ -29,44 +29,6 @@ void GameStatics::Reset() {
     GameTimeScale::Reset();
     SocialSdkInitialize::_isInitialize = false;
     DevOptions::Current()._level = 1;
-}
-
-void GameStatics::ClearHub() {
-    GameEvents::StartLevel.Clear();
-    GameEvents::StartGame.Clear();
-    GameEvents::StartFlying.Clear();
-    GameEvents::RefreshLevel.Clear();
-    GameEvents::RestartSameLevel.Clear();
-    GameEvents::RefreshWithInter.Clear();
-    GameEvents::SameLevelWithInter.Clear();
-    GameEvents::Win.Clear();
-    GameEvents::FinishAnimation.Clear();
-    GameEvents::FinishAfterPopUp.Clear();
-    GameEvents::Fail.Clear();
-    GameEvents::Deactivate.Clear();
-    GameEvents::CheckRateUs.Clear();
-    GameEvents::OpenRateUsScreen.Clear();
-    GameEvents::IncreaseLevel.Clear();
-    GameEvents::AnalyticsFix.Clear();
-    GameEvents::AllEnemyDead.Clear();
-    GameEvents::PickedUpKey.Clear();
-    GameEvents::PulsingKeyAnimation.Clear();
-    GameEvents::AddSoftCurrency.Clear();
-    GameEvents::DecreaseSoftCurrency.Clear();
-    GameEvents::LevelStartAnalytic.Clear();
-    GameEvents::LevelFinishAnalytic.Clear();
-    GameEvents::EquipWeapon.Clear();
-    GameEvents::ShowInterstitial.Clear();
-    GameEvents::ShowRewardedAd.Clear();
-    GameEvents::RateUsOpen.Clear();
-    GameEvents::RateUsClose.Clear();
-    GameEvents::Rated.Clear();
-    GameEvents::RateUsTrack.Clear();
-    GameEvents::PopUpOpen.Clear();
-    GameEvents::PopUsClosed.Clear();
-    GameEvents::ShopOpened.Clear();
-    GameEvents::RefreshShop.Clear();
-    GameEvents::WeaponBooster.Clear();
 }
 
 void GameStatics::ClearArrowHooks() {

@@ -12,7 +12,6 @@ public:
     static void Reset();
 
 private:
-    static void ClearHub();
     static void ClearArrowHooks();
 };
 
