@@ -24,7 +24,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = std::move(backend);
 }
 
-SilentAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<SilentAudioBackend*>(_backend.get()); }
+SilentAudioBackend* AudioSystem::SilentBackend() const { return dynamic_cast<SilentAudioBackend*>(_backend.get()); }
 
 VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     const VoiceId voice = _nextVoice++;

@@ -21,8 +21,8 @@ public:
 
     bool UseSdlMixer();
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    // The recording backend when it is the one in use, else null.
-    SilentAudioBackend* Recorder() const;
+    // The silent backend, which records what it is asked to play, when it is the one in use; else null.
+    SilentAudioBackend* SilentBackend() const;
 
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
     void Stop(VoiceId voice);

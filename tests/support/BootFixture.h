@@ -201,7 +201,7 @@ protected:
 
     std::size_t Plays() const {
         std::size_t count = 0;
-        for (const AudioRecord& record : world->GetSystem<AudioSystem>().Recorder()->Records())
+        for (const AudioRecord& record : world->GetSystem<AudioSystem>().SilentBackend()->Records())
             count += record.kind == AudioRecord::Kind::Play;
         return count;
     }

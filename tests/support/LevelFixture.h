@@ -108,7 +108,7 @@ protected:
     void TakeKey() const { static_cast<Component*>(key)->OnTriggerEnter(BodyPart()); }
     std::size_t PlaysOf(const std::string& clip) const {
         std::size_t count = 0;
-        for (const AudioRecord& record : world->GetSystem<AudioSystem>().Recorder()->Records())
+        for (const AudioRecord& record : world->GetSystem<AudioSystem>().SilentBackend()->Records())
             count += record.kind == AudioRecord::Kind::Play && record.clip.find(clip) != std::string::npos;
         return count;
     }

@@ -43,7 +43,7 @@ protected:
     // Names of the clips played since the last call.
     std::vector<std::string> NewPlays() {
         std::vector<std::string> names;
-        const auto& records = world->GetSystem<AudioSystem>().Recorder()->Records();
+        const auto& records = world->GetSystem<AudioSystem>().SilentBackend()->Records();
         for (std::size_t i = _seen; i < records.size(); ++i)
             if (records[i].kind == AudioRecord::Kind::Play) names.push_back(records[i].clip);
         _seen = records.size();

@@ -61,7 +61,7 @@ protected:
         source->clip = assets.Load<AudioClip>("sfx/hit.wav");
     }
 
-    const std::vector<AudioRecord>& Records() { return world.GetSystem<AudioSystem>().Recorder()->Records(); }
+    const std::vector<AudioRecord>& Records() { return world.GetSystem<AudioSystem>().SilentBackend()->Records(); }
 
     ContentFolder content;
     World world;
@@ -171,7 +171,7 @@ TEST(AudioSystemTest, WithoutAnAudioDeviceKeepsTheRecordingBackend) {
     const bool opened = world.GetSystem<AudioSystem>().UseSdlMixer();
     ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(opened);
-    EXPECT_NE(world.GetSystem<AudioSystem>().Recorder(), nullptr);
+    EXPECT_NE(world.GetSystem<AudioSystem>().SilentBackend(), nullptr);
 }
 
 } // namespace

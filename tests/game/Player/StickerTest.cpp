@@ -47,7 +47,7 @@ protected:
 
     std::size_t PlaysOfStick() const {
         std::size_t count = 0;
-        for (const AudioRecord& record : world->GetSystem<AudioSystem>().Recorder()->Records())
+        for (const AudioRecord& record : world->GetSystem<AudioSystem>().SilentBackend()->Records())
             count += record.kind == AudioRecord::Kind::Play && record.clip.find("Stick") != std::string::npos;
         return count;
     }
