@@ -42,7 +42,10 @@ void Arrows::OnDisable() { _subscriptions.Clear(); }
 std::vector<DirectionalArrows*> Arrows::ArrowsOnBand() const {
     std::vector<DirectionalArrows*> shown;
     const auto add = [&](DirectionalArrows* arrow) {
-        if (arrow && arrow->GetObject().ActiveInHierarchy() && arrow->Enabled() && arrow->OnBand()) shown.push_back(arrow);
+        // An authored pool may hold the key's or the finish's arrow too: each counts once.
+        if (arrow && arrow->GetObject().ActiveInHierarchy() && arrow->Enabled() && arrow->OnBand() &&
+            std::ranges::find(shown, arrow) == shown.end())
+            shown.push_back(arrow);
     };
     for (const Ref<DirectionalArrows>& entry : arrows) add(entry.Get());
     add(floatingKey.Get());
