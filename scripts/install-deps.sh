@@ -11,8 +11,9 @@ packages=(
   dpkg-dev file lintian desktop-file-utils
 )
 # `install-deps.sh dev` adds what developers need beyond that: clang with libFuzzer and
-# the LLVM tools (symbolizer) for clang builds, scripts/fuzz.sh and sanitizer reports.
-[ "${1:-}" = dev ] && packages+=(clang libclang-rt-14-dev llvm)
+# the LLVM tools (symbolizer) for clang builds, scripts/fuzz.sh and sanitizer reports, and
+# ImageMagick for scripts/make-contact-sheet.sh.
+[ "${1:-}" = dev ] && packages+=(clang libclang-rt-14-dev llvm imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

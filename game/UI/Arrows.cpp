@@ -5,9 +5,11 @@
 #include "game/Enemies/BaseEnemy.h"
 #include "game/GameEvents.h"
 #include "game/Props/FloatingKey.h"
+#include "game/UI/ArrowBandLayout.h"
 #include "game/UI/DirectionalArrows.h"
 #include "game/UI/DirectionalArrowsKey.h"
 #include "engine/assets/ObjectClone.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -36,6 +38,33 @@ void Arrows::OnEnable() {
 }
 
 void Arrows::OnDisable() { _subscriptions.Clear(); }
+
+std::vector<DirectionalArrows*> Arrows::ArrowsOnBand() const {
+    std::vector<DirectionalArrows*> shown;
+    const auto add = [&](DirectionalArrows* arrow) {
+        // An authored pool may hold the key's or the finish's arrow too: each counts once.
+        if (arrow && arrow->GetObject().ActiveInHierarchy() && arrow->Enabled() && arrow->OnBand() &&
+            std::ranges::find(shown, arrow) == shown.end())
+            shown.push_back(arrow);
+    };
+    for (const Ref<DirectionalArrows>& entry : arrows) add(entry.Get());
+    add(floatingKey.Get());
+    add(finishArrow.Get());
+    return shown;
+}
+
+void Arrows::LateUpdate() {
+    const std::vector<DirectionalArrows*> shown = ArrowsOnBand();
+    if (shown.size() < 2) return;
+    std::vector<ArrowBandLayout::Arrow> placed;
+    for (const DirectionalArrows* arrow : shown) placed.push_back({arrow->BandPoint(), arrow->ScreenSize()});
+    const Screen& screen = GetWorld().GetSystem<Screen>();
+    const ArrowBandLayout layout(DirectionalArrows::BandMin(screen.Width(), screen.Height()),
+                                 DirectionalArrows::BandMax(screen.Width(), screen.Height()));
+    const std::vector<Vec2> spread = layout.Spread(placed);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (spread[i] != placed[i].point) shown[i]->MoveTo(spread[i]);
+}
 
 // Entries beyond the enemy count are hidden; the finish arrow hides with them while play
 // goes on (the finish hook shows it and stops these updates).

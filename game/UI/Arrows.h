@@ -5,6 +5,8 @@
 // by clones of `arrow` and only grows, and entries beyond the enemy count are hidden.
 // An enemy's death hides its arrow at once; the key's pick-up hides the key arrow. The
 // canvas is on from every start of play and next level, off from every win and failure.
+// After every arrow has placed itself in the frame, arrows that would cover one another
+// on the band are spread along its edge, so that each target has an arrow of its own.
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     static void DescribeFields(Binder<Arrows>& binder);
 
@@ -59,6 +62,8 @@ private:
     void DisableCanvas();
     void Subscribe(BaseEnemy& enemy);
     int IndexOf(const BaseEnemy& enemy) const;
+    // The pool's arrows, then the key's and the finish's, that show on the band this frame.
+    std::vector<DirectionalArrows*> ArrowsOnBand() const;
 
     std::vector<std::pair<Ref<BaseEnemy>, int>> EnemiesArrows;  // pool index of each enemy at the last update
     std::vector<Ref<BaseEnemy>> _subscribedEnemies;              // each carries one kill subscription

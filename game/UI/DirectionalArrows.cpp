@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -48,17 +49,35 @@ void DirectionalArrows::PlaceFrom(const Vec3& viewpoint, bool lowerEdgeOfHeight)
     const Vec3 screen = mainCamera->WorldToScreen(targetPosition);
     const Screen& size = GetWorld().GetSystem<Screen>();
     const float width = size.Width(), height = size.Height();
+    const Vec2 bandMin = BandMin(width, height), bandMax = BandMax(width, height);
     const float lowerEdge = BottomEdge * (lowerEdgeOfHeight ? height : width);
-    const bool offScreen = screen.x <= SideEdge * width || screen.x >= (1 - SideEdge) * width ||
-                           screen.y <= lowerEdge || screen.y >= TopEdge * height;
+    const bool offScreen = screen.x <= bandMin.x || screen.x >= bandMax.x || screen.y <= lowerEdge || screen.y >= bandMax.y;
     if (image) image->SetEnabled(offScreen);
+    _onBand = offScreen;
     if (!offScreen) return;
-    const float x = std::clamp(screen.x, SideEdge * width, (1 - SideEdge) * width);
-    const float y = std::clamp(screen.y, BottomBand * height, TopEdge * height);
-    arrowRectTransform->SetWorldPosition(mainCamera->ScreenToWorld(Vec3(x, y, screen.z)));
-    Transform& transform = arrowRectTransform->GetTransform();
-    const Vec3 local = transform.LocalPosition();
-    transform.SetLocalPosition(Vec3(local.x, local.y, 0));
+    _bandPoint = glm::clamp(Vec2(screen), bandMin, bandMax);
+    MoveTo(_bandPoint);
+}
+
+Canvas* DirectionalArrows::DrawingCanvas() const {
+    return arrowRectTransform ? arrowRectTransform->GetComponentInParent<Canvas>() : nullptr;
+}
+
+float DirectionalArrows::ScreenSize() const {
+    const Canvas* canvas = DrawingCanvas();
+    if (!arrowRectTransform || !canvas) return 0;
+    const Vec2 size = arrowRectTransform->Size();
+    return std::max(size.x, size.y) * canvas->ScaleFactor();
+}
+
+void DirectionalArrows::MoveTo(const Vec2& screenPoint) {
+    Object* parent = arrowRectTransform ? arrowRectTransform->GetObject().Parent() : nullptr;
+    RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvas = DrawingCanvas();
+    Vec2 local;
+    if (!parentRect || !canvas || !parentRect->ScreenPointToLocalPointInRectangle(screenPoint, canvas->EventCamera(), local))
+        return;
+    arrowRectTransform->SetWorldPosition(parent->GetTransform().TransformPoint(Vec3(local, 0)));
 }
 
 } // namespace hf::game

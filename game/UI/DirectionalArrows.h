@@ -2,13 +2,16 @@
 // One arrow of the off-screen display. Every frame it turns toward its target (seen from
 // `camTransform` in the level's plane) and, while the target lies off the screen or on
 // its edge bands, shows its image on the band just inside the screen's edges; with the
-// target on the screen the image is off and the arrow stays where it was.
+// target on the screen the image is off and the arrow stays where it was. The arrow is
+// put on the screen point through the canvas it is drawn on, so it lands there however
+// far that canvas's plane lies from the level's.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 
 namespace hf {
 class Camera;
+class Canvas;
 class Image;
 class RectTransform;
 }
@@ -31,6 +34,18 @@ public:
     void SetTargetPosition(const Vec3& position) { targetPosition = position; }
     const Vec3& TargetPosition() const { return targetPosition; }
 
+    // The band's corners for a screen of that size, in pixels.
+    static Vec2 BandMin(float width, float height) { return {SideEdge * width, BottomBand * height}; }
+    static Vec2 BandMax(float width, float height) { return {(1 - SideEdge) * width, TopEdge * height}; }
+
+    // Shown on the band by this frame's placement, and where.
+    bool OnBand() const { return _onBand; }
+    const Vec2& BandPoint() const { return _bandPoint; }
+    // The largest side of the arrow's rectangle, in screen pixels.
+    float ScreenSize() const;
+    // Puts the arrow's pivot on a screen point.
+    void MoveTo(const Vec2& screenPoint);
+
     void Update() override { Place(); }
 
     // Instantiated for this type and the key's arrow.
@@ -43,6 +58,12 @@ protected:
     void PlaceFrom(const Vec3& viewpoint, bool lowerEdgeOfHeight);
 
     Vec3 targetPosition{0};
+
+private:
+    Canvas* DrawingCanvas() const;
+
+    bool _onBand = false;
+    Vec2 _bandPoint{0};
 };
 
 } // namespace hf::game

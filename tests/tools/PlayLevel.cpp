@@ -3,6 +3,15 @@
 // Each level N is played from a fresh record positioned there, its pointer events are
 // written to <out>/levelNN.txt, and the file is replayed once more to check that it
 // wins by itself. Without levels, every level of the level list. Exit 1 if any fails.
+//
+//   build/release/tests/play_level --moments [--seed 1] [LEVEL...]
+// plays each level's shipped replay instead and prints the frames of its key moments,
+// "level N: first_hit=F key=F door=F end=F" (-1 for one that never came): the first
+// damage to an enemy, the key's pick-up, the door letting the hero through, and the
+// level's end screen called up (the win screen, or the booster offer or the rating
+// dialog that comes before it). `hiltfall --screenshot` of the
+// replay with --frames F+1 shows the game just after frame F. Exit 1 if a replay does
+// not win.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,22 +20,93 @@
 #include <vector>
 
 #include "app/RegisterTypes.h"
+#include "game/Enemies/BaseEnemy.h"
+#include "game/GameEvents.h"
+#include "game/Managers/GameManager.h"
 #include "support/LevelRun.h"
 #include "support/TempDirectory.h"
+
+namespace {
+
+// Raised during the frame; the frame's end stamps them.
+bool keyTaken = false;
+bool doorPassed = false;
+bool endShown = false;
+void OnKey() { keyTaken = true; }
+void OnDoor() { doorPassed = true; }
+void OnEnd() { endShown = true; }
+
+bool AnEnemyIsHurt() {
+    const auto manager = hf::game::GameManager::Instance();
+    if (!manager || !manager->LevelObject()) return false;
+    std::vector<hf::game::BaseEnemy*> enemies;
+    manager->LevelObject()->GetComponentsInChildren(enemies, true);
+    for (const hf::game::BaseEnemy* enemy : enemies)
+        if (enemy->isDead || enemy->Health() < enemy->StartingHealth()) return true;
+    return false;
+}
+
+// The frame at which `now` first held, kept in `frame`.
+void Stamp(int& frame, bool now, int current) {
+    if (frame < 0 && now) frame = current;
+}
+
+bool ReportMoments(int level, unsigned seed) {
+    int firstHit = -1, key = -1, door = -1, end = -1;
+    keyTaken = doorPassed = endShown = false;
+    hf::test::LevelRunOptions options;
+    options.level = level;
+    options.seed = seed;
+    options.inputScript = hf::test::ShippedReplay(level);
+    const hf::test::TempDirectory data;
+    options.dataDir = data.Path();
+    options.afterFrame = [&](int frame) {
+        // The run clears the hub as it starts the game, so its handlers join after the first frame.
+        if (frame == 0) {
+            hf::game::GameEvents::PickedUpKey.Subscribe(&OnKey);
+            hf::game::GameEvents::Deactivate.Subscribe(&OnDoor);
+            hf::game::GameEvents::Win.Subscribe(&OnEnd);
+            hf::game::GameEvents::PopUpOpen.Subscribe(&OnEnd);
+            hf::game::GameEvents::CheckRateUs.Subscribe(&OnEnd);
+        }
+        Stamp(firstHit, AnEnemyIsHurt(), frame);
+        Stamp(key, keyTaken, frame);
+        Stamp(door, doorPassed, frame);
+        Stamp(end, endShown, frame);
+    };
+    const hf::test::LevelRunResult replayed = hf::test::RunLevel(options);
+    hf::game::GameEvents::PickedUpKey.Unsubscribe(&OnKey);
+    hf::game::GameEvents::Deactivate.Unsubscribe(&OnDoor);
+    hf::game::GameEvents::Win.Unsubscribe(&OnEnd);
+    hf::game::GameEvents::PopUpOpen.Unsubscribe(&OnEnd);
+    hf::game::GameEvents::CheckRateUs.Unsubscribe(&OnEnd);
+    std::printf("level %d: first_hit=%d key=%d door=%d end=%d%s\n", level, firstHit, key, door, end,
+                replayed.Won() ? "" : " (the replay does not win)");
+    return replayed.Won();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     hf::app::RegisterAllTypes();
     unsigned seed = 1;
     std::filesystem::path out;
     std::vector<int> levels;
+    bool moments = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::stoul(argv[++i]));
+        if (argument == "--moments") moments = true;
+        else if (argument == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::stoul(argv[++i]));
         else if (argument == "--out" && i + 1 < argc) out = argv[++i];
         else levels.push_back(std::stoi(argument));
     }
     if (levels.empty())
         for (int level = 1; level <= hf::test::ShippedLevelCount(); ++level) levels.push_back(level);
+    if (moments) {
+        int failures = 0;
+        for (const int level : levels) failures += !ReportMoments(level, seed);
+        return failures == 0 ? 0 : 1;
+    }
     std::filesystem::create_directories(out.empty() ? hf::test::ShippedReplay(1).parent_path() : out);
 
     int failures = 0;

@@ -55,6 +55,25 @@ protected:
         Seconds(0.6f);
     }
 
+    // The highest centre among the bodies still joined to the hips: the whole boss while
+    // intact, the hips and legs once the torso is off.
+    float RemainsTop() const {
+        std::vector<const Rigidbody*> joined = {boss->GetObject().FindChild("Hips")->GetComponent<Rigidbody>()};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Ref<ConfigurableJoint>& joint : boss->joints) {
+                if (!joint || !joint->Enabled() || std::ranges::count(joined, joint->ConnectedBody()) == 0 ||
+                    std::ranges::count(joined, joint->Body()) > 0)
+                    continue;
+                joined.push_back(joint->Body());
+                grew = true;
+            }
+        }
+        float top = joined.front()->Position().y;
+        for (const Rigidbody* body : joined) top = std::max(top, body->Position().y);
+        return top;
+    }
+
     Object* level = nullptr;
     Object* looseParts = nullptr;
     Boss* boss = nullptr;
@@ -194,6 +213,44 @@ TEST_F(BossTest, HeadHitsAndKillsCountInTheBossTallies) {
         if (!c.dies) {
             EXPECT_EQ(boss->Health(), c.health - 1);
         }
+    }
+}
+
+// Dead, the boss falls: within a second of game time what is left of him has come down
+// to less than half the height it stood at, whole or without his torso, never left
+// standing on his shin armour.
+TEST_F(BossTest, ADeadBossLiesDownWithinASecondWithOrWithoutHisTorso) {
+    struct Case {
+        const char* name;
+        bool cutTorso;
+        bool cutKills;        // the torso's cut is the killing blow
+        float livesAfterCut;  // game seconds
+    };
+    const Case cases[] = {
+        {"whole", false, false, 0},
+        {"the torso's cut kills him", true, true, 0},
+        {"killed 0.2 s after losing his torso", true, false, 0.2f},
+        {"killed 3 s after losing his torso", true, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpawnBoss();
+        Seconds(1.5f);  // settled on his feet
+        if (c.cutTorso) {
+            Touch(Armour("Spine", "Breastplate"), SwordObject());
+            Seconds(0.6f);
+            if (c.cutKills) SetHealth(1);
+            BossJointController& spine = Joint("Spine");
+            Touch(spine, SwordObject());
+            ASSERT_TRUE(Severed(spine));
+            Seconds(c.livesAfterCut);
+        }
+        if (!boss->isDead) boss->Damage(boss->Health());
+        ASSERT_TRUE(boss->isDead);
+        const float stood = RemainsTop();
+        const float died = world->GetTime().time;
+        while (world->GetTime().time - died < 1 && RemainsTop() >= stood / 2) Seconds(0.02f);
+        EXPECT_LT(RemainsTop(), stood / 2) << "still " << RemainsTop() << " m up a second after his death, from " << stood;
     }
 }
 

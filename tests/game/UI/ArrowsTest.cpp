@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/Enemies/BaseEnemy.h"
 #include "game/GameEvents.h"
 #include "game/Props/FloatingKey.h"
@@ -21,7 +23,8 @@ namespace hf::game::test {
 namespace {
 
 // A portrait phone screen of 1080 x 2340, the camera 10 in front of the level's plane
-// and the arrows' canvas on that plane, as the boot scene sets them up.
+// and the arrows' canvas nearer than that plane, as in the boot scene: an arrow must
+// land on its screen point all the same.
 class ArrowsTest : public ::testing::Test {
 protected:
     static constexpr float W = 1080, H = 2340;
@@ -37,7 +40,7 @@ protected:
         canvas = &canvasObject.AddComponent<Canvas>();
         canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
         canvas->worldCamera = &cameraObject;
-        canvas->planeDistance = 10;
+        canvas->planeDistance = 7;
         Object& holder = world.CreateObject("Arrows", &canvasObject);
         holder.AddComponent<RectTransform>().anchorMax = Vec2(1);
         holder.SetActive(false);
@@ -184,6 +187,50 @@ TEST_F(ArrowsTest, EnemiesDestroyedWithTheirLevelLeaveTheSubscriptionList) {
     }
     Arrows::SetArrowsPositions.Raise({});
     EXPECT_EQ(arrows->SubscribedEnemyCount(), 0u);
+}
+
+// Four enemies and the key off the right edge at one height: an arrow each, none on
+// another, on the right band around that height, each still turned to its own target;
+// once the others are gone the last one is back where its own placement puts it.
+TEST_F(ArrowsTest, TargetsOffOneEdgeAtOneHeightEachHaveAnArrowOfTheirOwn) {
+    constexpr float Height = 1200, ArrowSide = 80 * (W / 1125);
+    std::vector<Ref<BaseEnemy>> enemies;
+    for (int i = 0; i < 4; ++i) {
+        Object& enemy = world.CreateObject("Enemy");
+        enemy.GetTransform().SetPosition(AtScreen(1500.0f + 200.0f * static_cast<float>(i), Height));
+        enemies.emplace_back(&enemy.AddComponent<BaseEnemy>());
+    }
+    Object& keyObject = world.CreateObject("Key");
+    keyObject.SetActive(false);
+    FloatingKey& key = keyObject.AddComponent<FloatingKey>();
+    Arrows::SetArrowsPositions.Raise(enemies);
+    Arrows::SetFloatingKeyPosition.Raise(AtScreen(1600, Height), key);
+    world.Frame(0.02f);
+
+    std::vector<DirectionalArrows*> shown;
+    for (const Ref<DirectionalArrows>& entry : arrows->arrows) shown.push_back(entry.Get());
+    shown.push_back(keyArrow);
+    float heights = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const DirectionalArrows& arrow = *shown[i];
+        ASSERT_TRUE(Shown(arrow)) << i;
+        const Vec2 at = ScreenOf(arrow);
+        EXPECT_NEAR(at.x, 0.95f * W, 0.5f) << i;
+        heights += at.y;
+        const Vec3 toTarget = arrow.TargetPosition() - camera->GetTransform().Position();
+        const float turn = math::ToEuler(arrow.GetTransform().LocalRotation()).z;
+        EXPECT_NEAR(std::remainder(turn - glm::degrees(std::atan2(toTarget.y, toTarget.x)), 360.0f), 0, 0.5f) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GE(std::abs(at.y - ScreenOf(*shown[j]).y), ArrowSide - 0.5f) << "arrows " << j << " and " << i << " overlap";
+    }
+    EXPECT_NEAR(heights / static_cast<float>(shown.size()), Height, 0.5f) << "spread around the targets' height";
+
+    key.onPickUp.Raise(key);
+    std::vector<Ref<BaseEnemy>> last = {enemies[3]};
+    for (int i = 0; i < 3; ++i) enemies[i]->OnKill.Raise(*enemies[i]);
+    Arrows::SetArrowsPositions.Raise(last);
+    world.Frame(0.02f);
+    EXPECT_NEAR(ScreenOf(*arrows->arrows[0]).y, Height, 0.5f);
 }
 
 TEST_F(ArrowsTest, TheKeyArrowPointsAtTheKeyUntilItsPickUpAndAgainAtTheNextStartOfPlay) {
