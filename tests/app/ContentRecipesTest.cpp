@@ -28,20 +28,20 @@ const Recipe AddLevel{
     "AddLevel",
     {{"template",
       [](const ContentCopy& c) {
-          c.Copy("levels/Level11.json", "levels/Level12.json");
-          c.EditJson("levels/Level12.json", [](Json& level) { level["name"] = "Level12"; });
+          c.Copy("levels/Level12.json", "levels/Level13.json");
+          c.EditJson("levels/Level13.json", [](Json& level) { level["name"] = "Level13"; });
       }},
      {"config",
       [](const ContentCopy& c) {
-          c.Write("configs/levels/Level12.json",
-                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level12.json", "LevelReward": 250, "LevelName": 12}})");
+          c.Write("configs/levels/Level13.json",
+                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level13.json", "LevelReward": 250, "LevelName": 13}})");
       }},
      {"list",
       [](const ContentCopy& c) {
-          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level12.json"); });
+          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level13.json"); });
       }},
-     // Stands in for scripts/make-replays.sh 12, which lets the bot play the level.
-     {"replay", [](const ContentCopy& c) { c.Copy("replays/level11.txt", "replays/level12.txt"); }}}};
+     // Stands in for scripts/make-replays.sh 13, which lets the bot play the level.
+     {"replay", [](const ContentCopy& c) { c.Copy("replays/level12.txt", "replays/level13.txt"); }}}};
 
 const Recipe AddWeapon{
     "AddWeapon",
@@ -155,22 +155,22 @@ TEST_P(WrongStepTest, FailsTheContentCheckNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Docs, WrongStepTest,
     testing::Values(
-        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level12.json", "Level12", "replay", "replays/level12.txt"}},
+        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level13.json", "Level13", "replay", "replays/level13.txt"}},
         WrongStep{"LevelLeavingAnEnemyOut", AddLevel, "template",
                   [](const ContentCopy& c) {
-                      c.Copy("levels/Level11.json", "levels/Level12.json");
-                      c.EditJson("levels/Level12.json", [](Json& level) {
-                          level["name"] = "Level12";
+                      c.Copy("levels/Level12.json", "levels/Level13.json");
+                      c.EditJson("levels/Level13.json", [](Json& level) {
+                          level["name"] = "Level13";
                           ContentCopy::Fields(level, "LevelManager")["enemies"].erase(0);
                       });
                   },
-                  {"levels/Level12.json", "Level12", "LevelManager.enemies", "leaves out Level12/Enemies/"}},
+                  {"levels/Level13.json", "Level13", "LevelManager.enemies", "leaves out Level13/Enemies/"}},
         WrongStep{"LevelConfigNamingNoTemplate", AddLevel, "config",
                   [](const ContentCopy& c) {
-                      c.Write("configs/levels/Level12.json",
-                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level13.json", "LevelReward": 250, "LevelName": 12}})");
+                      c.Write("configs/levels/Level13.json",
+                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level14.json", "LevelReward": 250, "LevelName": 13}})");
                   },
-                  {"configs/levels/Level12.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level13.json'"}},
+                  {"configs/levels/Level13.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level14.json'"}},
         WrongStep{"WeaponUnderAnotherId", AddWeapon, "config",
                   [](const ContentCopy& c) {
                       StepOf(AddWeapon, "config").apply(c);
