@@ -28,20 +28,20 @@ const Recipe AddLevel{
     "AddLevel",
     {{"template",
       [](const ContentCopy& c) {
-          c.Copy("levels/Level12.json", "levels/Level13.json");
-          c.EditJson("levels/Level13.json", [](Json& level) { level["name"] = "Level13"; });
+          c.Copy("levels/Level14.json", "levels/Level15.json");
+          c.EditJson("levels/Level15.json", [](Json& level) { level["name"] = "Level15"; });
       }},
      {"config",
       [](const ContentCopy& c) {
-          c.Write("configs/levels/Level13.json",
-                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level13.json", "LevelReward": 250, "LevelName": 13}})");
+          c.Write("configs/levels/Level15.json",
+                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level15.json", "LevelReward": 250, "LevelName": 15}})");
       }},
      {"list",
       [](const ContentCopy& c) {
-          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level13.json"); });
+          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level15.json"); });
       }},
-     // Stands in for scripts/make-replays.sh 13, which lets the bot play the level.
-     {"replay", [](const ContentCopy& c) { c.Copy("replays/level12.txt", "replays/level13.txt"); }}}};
+     // Stands in for scripts/make-replays.sh 15, which lets the bot play the level.
+     {"replay", [](const ContentCopy& c) { c.Copy("replays/level14.txt", "replays/level15.txt"); }}}};
 
 const Recipe AddWeapon{
     "AddWeapon",
@@ -155,22 +155,22 @@ TEST_P(WrongStepTest, FailsTheContentCheckNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Docs, WrongStepTest,
     testing::Values(
-        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level13.json", "Level13", "replay", "replays/level13.txt"}},
+        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level15.json", "Level15", "replay", "replays/level15.txt"}},
         WrongStep{"LevelLeavingAnEnemyOut", AddLevel, "template",
                   [](const ContentCopy& c) {
-                      c.Copy("levels/Level12.json", "levels/Level13.json");
-                      c.EditJson("levels/Level13.json", [](Json& level) {
-                          level["name"] = "Level13";
+                      c.Copy("levels/Level14.json", "levels/Level15.json");
+                      c.EditJson("levels/Level15.json", [](Json& level) {
+                          level["name"] = "Level15";
                           ContentCopy::Fields(level, "LevelManager")["enemies"].erase(0);
                       });
                   },
-                  {"levels/Level13.json", "Level13", "LevelManager.enemies", "leaves out Level13/Enemies/"}},
+                  {"levels/Level15.json", "Level15", "LevelManager.enemies", "leaves out Level15/Enemies/"}},
         WrongStep{"LevelConfigNamingNoTemplate", AddLevel, "config",
                   [](const ContentCopy& c) {
-                      c.Write("configs/levels/Level13.json",
-                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level14.json", "LevelReward": 250, "LevelName": 13}})");
+                      c.Write("configs/levels/Level15.json",
+                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level16.json", "LevelReward": 250, "LevelName": 15}})");
                   },
-                  {"configs/levels/Level13.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level14.json'"}},
+                  {"configs/levels/Level15.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level16.json'"}},
         WrongStep{"WeaponUnderAnotherId", AddWeapon, "config",
                   [](const ContentCopy& c) {
                       StepOf(AddWeapon, "config").apply(c);
