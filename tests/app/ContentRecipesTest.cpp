@@ -28,20 +28,20 @@ const Recipe AddLevel{
     "AddLevel",
     {{"template",
       [](const ContentCopy& c) {
-          c.Copy("levels/Level14.json", "levels/Level15.json");
-          c.EditJson("levels/Level15.json", [](Json& level) { level["name"] = "Level15"; });
+          c.Copy("levels/Level15.json", "levels/Level16.json");
+          c.EditJson("levels/Level16.json", [](Json& level) { level["name"] = "Level16"; });
       }},
      {"config",
       [](const ContentCopy& c) {
-          c.Write("configs/levels/Level15.json",
-                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level15.json", "LevelReward": 250, "LevelName": 15}})");
+          c.Write("configs/levels/Level16.json",
+                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level16.json", "LevelReward": 250, "LevelName": 16}})");
       }},
      {"list",
       [](const ContentCopy& c) {
-          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level15.json"); });
+          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level16.json"); });
       }},
-     // Stands in for scripts/make-replays.sh 15, which lets the bot play the level.
-     {"replay", [](const ContentCopy& c) { c.Copy("replays/level14.txt", "replays/level15.txt"); }}}};
+     // Stands in for scripts/make-replays.sh 16, which lets the bot play the level.
+     {"replay", [](const ContentCopy& c) { c.Copy("replays/level15.txt", "replays/level16.txt"); }}}};
 
 const Recipe AddWeapon{
     "AddWeapon",
@@ -155,22 +155,22 @@ TEST_P(WrongStepTest, FailsTheContentCheckNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Docs, WrongStepTest,
     testing::Values(
-        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level15.json", "Level15", "replay", "replays/level15.txt"}},
+        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level16.json", "Level16", "replay", "replays/level16.txt"}},
         WrongStep{"LevelLeavingAnEnemyOut", AddLevel, "template",
                   [](const ContentCopy& c) {
-                      c.Copy("levels/Level14.json", "levels/Level15.json");
-                      c.EditJson("levels/Level15.json", [](Json& level) {
-                          level["name"] = "Level15";
+                      c.Copy("levels/Level15.json", "levels/Level16.json");
+                      c.EditJson("levels/Level16.json", [](Json& level) {
+                          level["name"] = "Level16";
                           ContentCopy::Fields(level, "LevelManager")["enemies"].erase(0);
                       });
                   },
-                  {"levels/Level15.json", "Level15", "LevelManager.enemies", "leaves out Level15/Enemies/"}},
+                  {"levels/Level16.json", "Level16", "LevelManager.enemies", "leaves out Level16/Enemies/"}},
         WrongStep{"LevelConfigNamingNoTemplate", AddLevel, "config",
                   [](const ContentCopy& c) {
-                      c.Write("configs/levels/Level15.json",
-                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level16.json", "LevelReward": 250, "LevelName": 15}})");
+                      c.Write("configs/levels/Level16.json",
+                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level17.json", "LevelReward": 250, "LevelName": 16}})");
                   },
-                  {"configs/levels/Level15.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level16.json'"}},
+                  {"configs/levels/Level16.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level17.json'"}},
         WrongStep{"WeaponUnderAnotherId", AddWeapon, "config",
                   [](const ContentCopy& c) {
                       StepOf(AddWeapon, "config").apply(c);
