@@ -28,20 +28,20 @@ const Recipe AddLevel{
     "AddLevel",
     {{"template",
       [](const ContentCopy& c) {
-          c.Copy("levels/Level10.json", "levels/Level11.json");
-          c.EditJson("levels/Level11.json", [](Json& level) { level["name"] = "Level11"; });
+          c.Copy("levels/Level15.json", "levels/Level16.json");
+          c.EditJson("levels/Level16.json", [](Json& level) { level["name"] = "Level16"; });
       }},
      {"config",
       [](const ContentCopy& c) {
-          c.Write("configs/levels/Level11.json",
-                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level11.json", "LevelReward": 250, "LevelName": 11}})");
+          c.Write("configs/levels/Level16.json",
+                  R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level16.json", "LevelReward": 250, "LevelName": 16}})");
       }},
      {"list",
       [](const ContentCopy& c) {
-          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level11.json"); });
+          c.EditJson("configs/LevelConfigs.json", [](Json& list) { list["fields"]["levels"].push_back("configs/levels/Level16.json"); });
       }},
-     // Stands in for scripts/make-replays.sh 11, which lets the bot play the level.
-     {"replay", [](const ContentCopy& c) { c.Copy("replays/level10.txt", "replays/level11.txt"); }}}};
+     // Stands in for scripts/make-replays.sh 16, which lets the bot play the level.
+     {"replay", [](const ContentCopy& c) { c.Copy("replays/level15.txt", "replays/level16.txt"); }}}};
 
 const Recipe AddWeapon{
     "AddWeapon",
@@ -155,22 +155,22 @@ TEST_P(WrongStepTest, FailsTheContentCheckNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Docs, WrongStepTest,
     testing::Values(
-        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level11.json", "Level11", "replay", "replays/level11.txt"}},
+        WrongStep{"LevelWithoutReplay", AddLevel, "replay", {}, {"levels/Level16.json", "Level16", "replay", "replays/level16.txt"}},
         WrongStep{"LevelLeavingAnEnemyOut", AddLevel, "template",
                   [](const ContentCopy& c) {
-                      c.Copy("levels/Level10.json", "levels/Level11.json");
-                      c.EditJson("levels/Level11.json", [](Json& level) {
-                          level["name"] = "Level11";
+                      c.Copy("levels/Level15.json", "levels/Level16.json");
+                      c.EditJson("levels/Level16.json", [](Json& level) {
+                          level["name"] = "Level16";
                           ContentCopy::Fields(level, "LevelManager")["enemies"].erase(0);
                       });
                   },
-                  {"levels/Level11.json", "Level11", "LevelManager.enemies", "leaves out Level11/Enemies/"}},
+                  {"levels/Level16.json", "Level16", "LevelManager.enemies", "leaves out Level16/Enemies/"}},
         WrongStep{"LevelConfigNamingNoTemplate", AddLevel, "config",
                   [](const ContentCopy& c) {
-                      c.Write("configs/levels/Level11.json",
-                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level12.json", "LevelReward": 250, "LevelName": 11}})");
+                      c.Write("configs/levels/Level16.json",
+                              R"({"type": "LevelConfig", "fields": {"LevelPrefab": "levels/Level17.json", "LevelReward": 250, "LevelName": 16}})");
                   },
-                  {"configs/levels/Level11.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level12.json'"}},
+                  {"configs/levels/Level16.json", "LevelConfig", "LevelPrefab", "missing asset 'levels/Level17.json'"}},
         WrongStep{"WeaponUnderAnotherId", AddWeapon, "config",
                   [](const ContentCopy& c) {
                       StepOf(AddWeapon, "config").apply(c);

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "app/GameSession.h"
 #include "game/Creators/CharacterCreator.h"
-#include "game/Enemies/BaseEnemy.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/Player.h"
 #include "game/Props/FloatingKey.h"
@@ -61,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedL
                          [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 // The finish line lets anyone through, so a level ending there is a run through hazards:
-// nothing to kill and no key on the way, and its replay reaches the line hurt.
-TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNothingToKillOrTake) {
+// no key on the way (enemies, if any, are there to cut for coins), and its replay reaches
+// the line hurt.
+TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNoKeyToTake) {
     int runs = 0;
     for (int level = 1; level <= ShippedLevelCount(); ++level) {
         if (!HasSimpleFinish(level)) continue;
@@ -73,21 +72,17 @@ TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNothingToKillOrTake) {
         options.level = level;
         options.dataDir = data.Path();
         options.inputScript = ShippedReplay(level);
-        int enemies = 0, keys = 0, lowestHealth = 1000, fullHealth = 0;
+        int keys = 0, lowestHealth = 1000, fullHealth = 0;
         options.afterFrame = [&](int) {
             const auto manager = game::GameManager::Instance();
             const game::Player* hero = game::CharacterCreator::Current();
             if (!manager || !manager->LevelObject() || !hero) return;
-            std::vector<game::BaseEnemy*> found;
-            manager->LevelObject()->GetComponentsInChildren(found, true);
-            enemies = std::max(enemies, static_cast<int>(found.size()));
             if (manager->LevelObject()->GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
             fullHealth = std::max(fullHealth, hero->health);
             lowestHealth = std::min(lowestHealth, hero->health);
         };
         const LevelRunResult result = RunLevel(options);
         EXPECT_TRUE(result.winRaised);
-        EXPECT_EQ(enemies, 0);
         EXPECT_EQ(keys, 0);
         EXPECT_LT(lowestHealth, fullHealth) << "the hazards stand in the way";
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,6 +24,8 @@
 #include "game/Player/Player.h"
 #include "game/Player/SwordController.h"
 #include "game/Props/FloatingKey.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
 
 namespace hf::test {
 namespace {
@@ -40,6 +44,13 @@ constexpr float KeyHeadroom = 1.6f;   // blade centre above the key: the key mee
 constexpr float DoorHeadroom = 2.6f;  // blade centre above the door's foot
 constexpr float GentleRange = 2.5f;   // metres within which the approach slows down
 constexpr float Braking = 0.3f;       // seconds of the sword's velocity taken off the aim
+constexpr int HazardLayer = 15;       // saws and spikes, with cubes and props that do not hurt
+constexpr float HangingDepth = 3.2f;  // metres from the blade centre down to the hanging hero's feet
+constexpr float HazardClearance = 1.6f;  // metres above a saw or spikes that the hanging feet keep
+constexpr int CeilingLayer = 12;
+constexpr float CeilingRoom = 1.0f;   // metres between the blade centre and the ceiling on the high road
+constexpr float HazardReach = 0.7f;   // metres from a body part within which a saw or spikes push it away
+constexpr float HazardPush = 2.0f;    // weight of that push against the aim at the goal
 
 Vec3 BladeCentre(const game::SwordController& sword) {
     const Object* blade = sword.GetObject().FindChild("Blade");
@@ -79,6 +90,78 @@ Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& 
         return Vec3(from.x > centre.x ? right : left, past, 0);
     }
     return to;
+}
+
+// Saws and spikes hurt the hero's body parts (not the blade).
+bool Hurts(const Object& object) { return object.GetComponent<game::Saw>() || object.GetComponent<game::Spikes>(); }
+
+bool Anything(const Object&) { return true; }
+
+// The height of the highest collider on `layers` that `counts` and that the hero, hanging
+// below the blade, would touch on the straight way from `from` to `to`; none when clear.
+std::optional<float> HighestTouched(const PhysicsWorld& physics, const Vec3& from, const Vec3& to, std::uint32_t layers,
+                                    bool (*counts)(const Object&)) {
+    std::optional<float> highest;
+    const float length = std::max(glm::length(to - from), 0.01f);
+    for (float along = 0; along < length; along += 0.3f) {
+        const Vec3 blade = from + (to - from) * (along / length);
+        for (float below = 0.4f; below <= HangingDepth; below += 0.55f) {
+            Collider* hits[8];
+            const int count = physics.OverlapSphere(blade - Vec3(0, below, 0), 0.45f, hits, 8, layers);
+            for (int i = 0; i < count; ++i)
+                if (counts(hits[i]->GetObject())) highest = std::max(highest.value_or(-1e9f), hits[i]->GetTransform().Position().y);
+        }
+    }
+    return highest;
+}
+
+// The underside of the ceiling above `at`, or a long way up when none is found.
+float CeilingAbove(const PhysicsWorld& physics, const Vec3& at) {
+    constexpr float Step = 0.5f, Reach = 30;
+    for (float up = 0; up < Reach; up += Step) {
+        Collider* hits[1];
+        if (physics.OverlapSphere(at + Vec3(0, up, 0), Step / 2, hits, 1, 1u << CeilingLayer) > 0) return at.y + up - Step / 2;
+    }
+    return at.y + Reach;
+}
+
+// With saws or spikes on the straight way, the high road: up to where the hanging body
+// clears the highest of them, across at that height, and down onto the goal from above.
+// Where the ceiling leaves no room for that, or that lane is blocked itself, the straight
+// way it is.
+Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
+    std::optional<float> hazard = HighestTouched(physics, from, to, 1u << HazardLayer, Hurts);
+    if (!hazard) return to;
+    // Raised over whatever the lane itself would meet, a few times at most.
+    float cruise = from.y;
+    for (int raise = 0; raise < 3 && hazard; ++raise) {
+        cruise = std::max(cruise, *hazard + HangingDepth + HazardClearance);
+        hazard = HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), 1u << HazardLayer, Hurts);
+    }
+    if (hazard || cruise > CeilingAbove(physics, from) - CeilingRoom ||
+        HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), 1u << game::CollisionDetection::PlatformLayer, Anything))
+        return to;
+    if (from.y < cruise - HazardClearance / 2) return Vec3(from.x, cruise, 0);
+    return Vec3(to.x, cruise, 0);
+}
+
+// Away from the saws and spikes that the hero's body parts are about to touch (up, off
+// spikes); zero when none is near.
+Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero) {
+    Vec2 push(0);
+    for (const Ref<Collider>& part : hero.colliders) {
+        if (!part) continue;
+        const Vec3 at = part->GetTransform().Position();
+        Collider* hits[8];
+        const int count = physics.OverlapSphere(at, HazardReach, hits, 8, 1u << HazardLayer);
+        for (int i = 0; i < count; ++i) {
+            const Object& hazard = hits[i]->GetObject();
+            if (!Hurts(hazard)) continue;
+            if (hazard.GetComponent<game::Spikes>()) push += Vec2(0, 1);
+            else push += glm::normalize(Vec2(at - hazard.GetTransform().Position()) + Vec2(0, 0.01f));
+        }
+    }
+    return push;
 }
 
 // The door has let the hero through, or the finish line has been crossed.
@@ -183,11 +266,13 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         }
         _detourUntil = time.time + DetourSeconds;
     }
+    const PhysicsWorld& physics = sword.GetWorld().GetSystem<PhysicsWorld>();
+    const Vec3 via = AroundPlatforms(physics, from, OverHazards(physics, from, to));
     if (_trace && time.frameCount % 30 == 0)
-        std::printf("t=%.2f goal=%s from=(%.2f, %.2f) to=(%.2f, %.2f) active=%d stuck=%d\n", time.time, _goal.c_str(), from.x,
-                    from.y, to.x, to.y, sword.active, sword.collided);
-    to = AroundPlatforms(sword.GetWorld().GetSystem<PhysicsWorld>(), from, to);
-    Vec2 direction = Vec2(to - from);
+        std::printf("t=%.2f goal=%s from=(%.2f, %.2f) to=(%.2f, %.2f) via=(%.2f, %.2f) active=%d stuck=%d hero=%d\n", time.time,
+                    _goal.c_str(), from.x, from.y, to.x, to.y, via.x, via.y, sword.active, sword.collided,
+                    game::CharacterCreator::Current()->health);
+    Vec2 direction = Vec2(via - from);
     float reach = 1;
     if (_gentle) {
         // Arrive rather than orbit: aim less far, minus the way the sword already goes.
@@ -201,6 +286,10 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         reach = 1;
     }
     if (glm::length(direction) < 1e-3f) direction = Vec2(0, 1);
+    if (const Vec2 push = AwayFromHazards(physics, *game::CharacterCreator::Current()); push != Vec2(0)) {
+        direction = glm::normalize(direction) + glm::normalize(push) * HazardPush;
+        reach = 1;
+    }
     const Vec2 drag = glm::round(PressAt + glm::normalize(direction) * DragReach * reach);
     if (drag == _lastDrag) return;  // the finger rests: nothing to post
     _lastDrag = drag;

@@ -2,8 +2,9 @@
 // A player that plays the level now built closed-loop, through the pointer only: each
 // frame it reads the game state and drags the on-screen joystick so the blade flies
 // at the next enemy's head (any limb left once the head is off), then the hero's body
-// to the key, then to the door. It presses again whenever the blade has stuck or the
-// hero has landed. Every event it posts is kept in the input-script format, so a
+// to the key, then to the door, round platforms, and over saws and spikes by a lane high
+// enough for the hanging body to clear them. It presses again whenever the blade has
+// stuck or the hero has landed. Every event it posts is kept in the input-script format, so a
 // run can be saved and replayed (same seed, same events, same game).
 #include <cstdlib>
 #include <string>
