@@ -13,7 +13,7 @@ void Finish::DescribeFields(Binder<Finish>& binder) {
 }
 
 void Finish::OnTriggerEnter(Collider& other) {
-    if (finished || !other.GetObject().GetComponent<CollisionDetection>()) return;
+    if (finished || !CollisionDetection::IsLivingHeroPart(other.GetObject())) return;
     finished = true;
     // Won like a door win, so the win screen pays the level and its next button goes on
     // to the next level instead of playing this one again for ever.

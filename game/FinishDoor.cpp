@@ -52,7 +52,7 @@ void FinishDoor::OnTriggerEnter(Collider& other) {
         GameEvents::PulsingKeyAnimation.Raise();
         timer = now;
     }
-    if (!other.GetObject().GetComponent<CollisionDetection>() || !allEnemiesKilled || !gotKey) return;
+    if (!CollisionDetection::IsLivingHeroPart(other.GetObject()) || !allEnemiesKilled || !gotKey) return;
     finished = true;
     GameManager::isWon = true;
     FinishAnimation();

@@ -31,6 +31,11 @@ bool CollisionDetection::TouchesGround() const {
     return rb && Physics::Touches(GetWorld(), *rb, Physics::LayerMask({GroundLayer, PlatformLayer}));
 }
 
+bool CollisionDetection::IsLivingHeroPart(const Object& object) {
+    const CollisionDetection* part = object.GetComponent<CollisionDetection>();
+    return part && !(part->player && part->player->isDead);
+}
+
 void CollisionDetection::DoDamage() { player->Damage(1, *this, 1.0f); }
 
 void CollisionDetection::PassWeaponToPlayer(int weaponId) { player->GetWeaponFromBooster(weaponId); }

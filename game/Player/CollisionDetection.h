@@ -30,6 +30,9 @@ public:
     void PassWeaponToPlayer(int weaponId);
     // Whether the part rests on the ground or a platform now.
     bool TouchesGround() const;
+    // Whether the object is a part of the hero while he lives: a finish lets only that
+    // through, so a hero who dies on the way cannot also win at the door.
+    static bool IsLivingHeroPart(const Object& object);
 
     void Awake() override;
     void OnEnable() override;

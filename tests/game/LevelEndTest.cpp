@@ -247,6 +247,24 @@ TEST_F(LevelEndTest, TheConfettiSoundsAtOnceThenEveryThreeAndAHalfSecondsWhileSo
     EXPECT_EQ(PlaysOf("Confetti"), 3u);
 }
 
+// A hero who dies on the way is not let through afterwards: a level that has failed does
+// not also win, by the door or the finish line.
+TEST_F(LevelEndTest, NeitherFinishLetsADeadHeroThrough) {
+    auto finish = world->GetSystem<Assets>().Load<Template>("templates/props/Finish.json");
+    Finish& line = *world->Instantiate(*finish).GetComponent<Finish>();
+    Open();
+    Hero().Damage(Hero().health, *BodyPart().GetObject().GetComponent<CollisionDetection>(), 0);
+    ASSERT_TRUE(Hero().isDead);
+    EnterDoor(BodyPart());
+    static_cast<Component&>(line).OnTriggerEnter(BodyPart());
+    RunGame(5);
+    EXPECT_FALSE(door->Finished());
+    EXPECT_FALSE(line.Finished());
+    EXPECT_FALSE(GameManager::isWon);
+    EXPECT_EQ(journal->Count("win"), 0);
+    for (const LevelData& report : journal->finishes) EXPECT_NE(report._LevelResult(), LevelData::LevelResult::Win);
+}
+
 // The finish line wins the level as the door does, without the door's gate and report:
 // the win screen pays it and advances the stored level, and the won flag sends its next
 // button on to the next level (without both, the level would be played again for ever).
