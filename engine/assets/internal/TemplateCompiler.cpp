@@ -1,6 +1,7 @@
 #include "engine/assets/internal/TemplateCompiler.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
