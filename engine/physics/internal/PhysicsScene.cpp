@@ -141,6 +141,7 @@ void PhysicsScene::SyncAfterStep() {
             WriteObjectPose(*body, rigid.getWorldTransform());
         }
         data.startingAsleep = false;
+        data.stepped = true;
         // Read the pose, so that later moves of a parent bump the child's version.
         body->GetTransform().LocalToWorld();
         data.seenVersion = body->GetTransform().Version();
