@@ -48,6 +48,11 @@ public:
     Object* FindChild(std::string_view path) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Room for this many children and components, for a builder that knows how many come.
+    void Reserve(std::size_t children, std::size_t components) {
+        _children.reserve(children);
+        _components.reserve(components);
+    }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {

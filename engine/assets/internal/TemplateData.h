@@ -33,6 +33,7 @@ struct TemplateNode {
     std::string name;
     std::string path;  // "Root/Child", from the template's root
     std::size_t parent = NoParent;
+    std::size_t childCount = 0;
     bool active = true;
     int layer = 0;
     Vec3 position{0};
