@@ -1,7 +1,7 @@
 // Level refresh over the shipped boot scene: the level is destroyed, the next one and
-// a new hero are built, and the frame runs to its end (the old ones swept). The stored
-// level is past the authored list, so every refresh draws from the random pool and the
-// levels built vary as in play. Goal: under 2 ms.
+// a new hero are built, and the frame runs to its end (the old ones swept). A refresh
+// rebuilds the stored level, level 8 (a boss among enemies and barrels), so every
+// iteration measures the same level. Goal: under 2 ms.
 #include "bench/BenchMain.h"
 
 #include "game/GameEvents.h"

@@ -21,7 +21,7 @@ class AnimationClip;
 class AnimatorController;
 struct AnimatorState;
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     static void DescribeFields(Binder<Animator>& binder);
     std::shared_ptr<AnimatorController> controller;

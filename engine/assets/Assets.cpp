@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -90,8 +91,13 @@ bool Assets::IsLoading(std::type_index type, const std::string& path) const {
 }
 
 std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path) {
+    Loaded& loaded = _loaded[type];
+    // Content names its assets in normal form: a level build finds thousands of them
+    // without copying a path.
+    if (IsNormal(path))
+        if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     const Key key = MakeKey(type, path);
-    if (auto it = _loaded.find(key); it != _loaded.end()) return it->second;
+    if (auto it = loaded.find(key.second); it != loaded.end()) return it->second;
     if (_loading.contains(key)) throw ContentError(key.second + ": it refers back to itself while it loads");
     if (_loading.size() >= MaxLoadDepth)
         throw ContentError(key.second + ": assets nest deeper than " + std::to_string(MaxLoadDepth) + " files");
@@ -105,7 +111,7 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
         Log::Warning("missing asset '" + path + "' (looked in " + _root.string() + ")");
-        _loaded[key] = nullptr;
+        loaded[key.second] = nullptr;
         return nullptr;
     }
     _loading.insert(key);
@@ -122,7 +128,7 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     }
     _loading.erase(key);
     // Kept, so the same path always gives the very same object.
-    _loaded[key] = asset;
+    loaded[key.second] = asset;
     return asset;
 }
 

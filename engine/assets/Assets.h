@@ -10,12 +10,13 @@
 // AssetFile) and an asset that, while it loads, asks for itself again.
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 
+#include "engine/core/StringHash.h"
 #include "engine/core/WorldSystem.h"
 
 namespace hf {
@@ -71,7 +72,8 @@ private:
 
     World& _world;
     std::filesystem::path _root;
-    std::map<Key, std::shared_ptr<void>> _loaded;
+    using Loaded = StringMap<std::shared_ptr<void>>;  // by normal path
+    std::unordered_map<std::type_index, Loaded> _loaded;
     std::set<Key> _loading;
 };
 

@@ -5,7 +5,6 @@
 // with MakeFieldValue; game code never includes this header (it names the JSON library).
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldValue.h"
+#include "engine/core/StringHash.h"
 
 namespace hf {
 
@@ -24,7 +24,7 @@ struct BindContext {
     std::string_view objectPath;  // "Root/Child/Grandchild", or the asset's type for a config asset
     std::string_view field;       // "Rigidbody.mass"
     // Ids of the file that declared the value (id -> index into objects); null where refs are not allowed.
-    const std::map<std::string, std::size_t, std::less<>>* localIds = nullptr;
+    const StringMap<std::size_t>* localIds = nullptr;
     const std::vector<Object*>* objects = nullptr;
     Assets* assets = nullptr;
 

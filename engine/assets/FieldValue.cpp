@@ -50,10 +50,12 @@ bool FieldValue::AsBool() const {
     return node.get<bool>();
 }
 
-std::string FieldValue::AsString() const {
+std::string FieldValue::AsString() const { return Text(); }
+
+const std::string& FieldValue::Text() const {
     const auto& node = Node(_node);
     if (!node.is_string()) Fail("expected a text, got " + JsonFile::Excerpt(node));
-    return node.get<std::string>();
+    return node.get_ref<const std::string&>();
 }
 
 Vec2 FieldValue::AsVec2() const {
@@ -114,11 +116,12 @@ FieldValue FieldValue::At(std::size_t index) const {
 Object* FieldValue::AsObject() const {
     const auto& node = Node(_node);
     if (node.is_null()) return nullptr;
-    if (!node.is_object() || node.size() != 1 || !node.contains("ref") || !node["ref"].is_string())
-        Fail("expected {\"ref\": \"id\"}, got " + JsonFile::Excerpt(node));
+    // One lookup of the only key: a level build reads thousands of refs.
+    const auto ref = node.is_object() && node.size() == 1 ? node.find("ref") : node.end();
+    if (ref == node.end() || !ref->is_string()) Fail("expected {\"ref\": \"id\"}, got " + JsonFile::Excerpt(node));
     const BindContext& context = Context(_context);
     if (!context.localIds || !context.objects) Fail("object references are not allowed here");
-    const std::string& id = node["ref"].get_ref<const std::string&>();
+    const std::string& id = ref->get_ref<const std::string&>();
     auto it = context.localIds->find(id);
     if (it == context.localIds->end()) Fail("no object with id '" + id + "' in " + std::string(context.file));
     return (*context.objects)[it->second];
@@ -128,7 +131,7 @@ std::shared_ptr<void> FieldValue::AsAsset(std::type_index type) const {
     if (Node(_node).is_null()) return nullptr;
     const BindContext& context = Context(_context);
     if (!context.assets) Fail("assets cannot be loaded here");
-    const std::string path = AsString();
+    const std::string& path = Text();
     if (Assets::LeavesRoot(path)) Fail("'" + path + "' leaves the content folder; refused");
     if (context.assets->IsLoading(type, path)) Fail("'" + path + "' refers back to itself");
     std::shared_ptr<void> asset = context.assets->Load(type, path);

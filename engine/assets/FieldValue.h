@@ -47,6 +47,9 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
+    // The text of a string value, where it is kept.
+    const std::string& Text() const;
+
     const void* _node;
     const void* _context;
 };

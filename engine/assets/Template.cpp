@@ -41,6 +41,7 @@ Object& Template::Build(World& world, Object* parent, Assets& assets) const {
     components.reserve(_data->componentCount);
     for (const TemplateNode& node : _data->nodes) {
         Object& object = world.CreateObject(node.name, node.parent == TemplateNode::NoParent ? parent : objects[node.parent]);
+        object.Reserve(node.childCount, node.components.size());
         object.SetLayer(node.layer);
         Transform& transform = object.GetTransform();
         transform.SetLocalPosition(node.position);

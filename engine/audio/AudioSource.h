@@ -11,7 +11,7 @@ namespace hf {
 
 class AudioClip;
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     static void DescribeFields(Binder<AudioSource>& binder);
     std::shared_ptr<AudioClip> clip;

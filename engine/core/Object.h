@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +48,11 @@ public:
     Object* FindChild(std::string_view path) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Room for this many children and components, for a builder that knows how many come.
+    void Reserve(std::size_t children, std::size_t components) {
+        _children.reserve(children);
+        _components.reserve(components);
+    }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
@@ -58,7 +65,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) return match;
+            if (auto* match = As<T>(component.get()); match && !component->IsDestroyed()) return match;
         return nullptr;
     }
 
@@ -84,7 +91,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return;
         for (const auto& component : _components)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDestroyed()) out.push_back(match);
+            if (auto* match = As<T>(component.get()); match && !component->IsDestroyed()) out.push_back(match);
         for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
     }
 
@@ -93,6 +100,15 @@ public:
 
 private:
     friend class World;
+
+    // The component as a T, or null. A final type has no subtypes: one comparison of
+    // types tells, where a cast would walk the component's class hierarchy (a level build
+    // looks up thousands of components).
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        else return dynamic_cast<T*>(component);
+    }
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);

@@ -4,7 +4,7 @@
 
 namespace hf {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     static void DescribeFields(Binder<BoxCollider>& binder);
     Vec3 size{1};

@@ -4,7 +4,7 @@
 
 namespace hf {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     static void DescribeFields(Binder<CapsuleCollider>& binder);
     float radius = 0.5f;

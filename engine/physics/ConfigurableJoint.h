@@ -8,7 +8,7 @@ namespace hf {
 
 enum class JointMotion { Locked, Limited, Free };
 
-class ConfigurableJoint : public Joint {
+class ConfigurableJoint final : public Joint {
 public:
     static void DescribeFields(Binder<ConfigurableJoint>& binder);
     Vec3 secondaryAxis{0, 1, 0};

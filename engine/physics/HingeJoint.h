@@ -5,7 +5,7 @@
 
 namespace hf {
 
-class HingeJoint : public Joint {
+class HingeJoint final : public Joint {
 public:
     static void DescribeFields(Binder<HingeJoint>& binder);
     bool useLimits = false;

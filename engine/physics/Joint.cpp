@@ -10,7 +10,11 @@ namespace hf {
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
-Rigidbody* Joint::Body() const { return GetComponent<Rigidbody>(); }
+Rigidbody* Joint::Body() const {
+    if (Rigidbody* body = _body.Get(); body && !body->IsDestroyed()) return body;
+    _body = GetComponent<Rigidbody>();
+    return _body.Get();
+}
 
 bool Joint::IsBuilt() const { return _data != nullptr; }
 

@@ -74,6 +74,7 @@ protected:
     void Rebuild();
 
     Ref<Rigidbody> _connectedBody;
+    mutable Ref<Rigidbody> _body;  // the object's Rigidbody as last found: building a level asks often
     physics::DriveRequest _drive;
     std::unique_ptr<physics::JointData> _data;  // while the constraint is built
 };

@@ -35,7 +35,7 @@ enum RigidbodyConstraints : int {
     FreezeAll = 126,
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     static void DescribeFields(Binder<Rigidbody>& binder);
     Rigidbody();

@@ -4,7 +4,7 @@
 
 namespace hf {
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     static void DescribeFields(Binder<SphereCollider>& binder);
     float radius = 0.5f;

@@ -10,7 +10,7 @@ namespace hf {
 class Joint;
 class RagdollPuppet;
 
-class JointBreakNotifier : public Component {
+class JointBreakNotifier final : public Component {
 public:
     static void DescribeFields(Binder<JointBreakNotifier>& binder);
     Ref<RagdollPuppet> puppet;  // the nearest puppet up the tree when left empty

@@ -21,7 +21,7 @@ class Rigidbody;
 
 enum class PuppetState { Alive, Dead };
 
-class RagdollPuppet : public Component {
+class RagdollPuppet final : public Component {
 public:
     static void DescribeFields(Binder<RagdollPuppet>& binder);
     // Authored: one target per joint, in the same order.

@@ -9,7 +9,7 @@
 
 namespace hf {
 
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
 public:
     static void DescribeFields(Binder<MeshRenderer>& binder);
     PrimitiveKind kind = PrimitiveKind::Box;

@@ -15,7 +15,7 @@ struct BonePart {
     Vec3 size;
 };
 
-class SkinnedMeshRenderer : public Renderer {
+class SkinnedMeshRenderer final : public Renderer {
 public:
     static void DescribeFields(Binder<SkinnedMeshRenderer>& binder);
     std::vector<Ref<Object>> bones;

@@ -12,6 +12,7 @@
 #include "engine/assets/BindContext.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/StringHash.h"
 #include "engine/core/World.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/CameraRig.h"
@@ -54,7 +55,7 @@ protected:
     Assets& assets = world.GetSystem<Assets>();
     Object& root = world.CreateObject("Root");
     Object& hips = world.CreateObject("Hips", &root);
-    std::map<std::string, std::size_t, std::less<>> ids;
+    StringMap<std::size_t> ids;
     std::vector<Object*> objects;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/assets/internal/TemplateCompiler.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentError.h"
@@ -39,6 +40,9 @@ TemplateData TemplateCompiler::Compile() {
     for (std::size_t i = 0; i < _data.nodes.size(); ++i) {
         TemplateNode& node = _data.nodes[i];
         node.path = node.parent == NoParent ? node.name : Join(_data.nodes[node.parent].path, node.name);
+        // Counted afresh: a nested template's root has a new parent here. Parents come first.
+        node.childCount = 0;
+        if (node.parent != NoParent) ++_data.nodes[node.parent].childCount;
         _data.componentCount += node.components.size();
         depths[i] = node.parent == NoParent ? 1 : depths[node.parent] + 1;
         if (depths[i] > MaxObjectDepth)

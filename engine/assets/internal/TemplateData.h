@@ -2,7 +2,6 @@
 // A template file compiled once at load: every nested template expanded, every
 // override applied, every field name resolved to its setter. Internal to engine/assets.
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/StringHash.h"
 
 namespace hf {
 
@@ -33,6 +33,7 @@ struct TemplateNode {
     std::string name;
     std::string path;  // "Root/Child", from the template's root
     std::size_t parent = NoParent;
+    std::size_t childCount = 0;
     bool active = true;
     int layer = 0;
     Vec3 position{0};
@@ -44,7 +45,7 @@ struct TemplateNode {
 // One file's ids; a nested template brings its own, so ids never cross files.
 struct TemplateScope {
     std::string file;
-    std::map<std::string, std::size_t, std::less<>> ids;  // id -> node index
+    StringMap<std::size_t> ids;  // id -> node index
 };
 
 struct TemplateData {

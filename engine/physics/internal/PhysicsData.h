@@ -43,6 +43,9 @@ struct BodyData {
     // Built to start asleep and not stepped yet: setting it up (shapes, joints, drives)
     // leaves it asleep.
     bool startingAsleep = false;
+    // Has taken part in a step: only then can its pairs hold contact algorithms, which
+    // must be dropped when its shapes change.
+    bool stepped = false;
     btVector3 originBefore{0, 0, 0};  // centre of mass as the step began, for sweeps
     // Velocities as the step began: contacts report the approach, not the rebound.
     btVector3 linearBefore{0, 0, 0};

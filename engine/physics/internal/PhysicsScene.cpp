@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/PairFilter.h"
 #include "engine/physics/internal/SweepHit.h"
 
@@ -18,7 +19,7 @@ PhysicsScene::PhysicsScene(World& world) : _world(world), _contacts(world) {
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _dynamics = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get());
+    _dynamics = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get());
     _filter = std::make_unique<PairFilter>(_settings);
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
     _dynamics->setGravity(ToBt(_settings.gravity));
@@ -141,6 +142,7 @@ void PhysicsScene::SyncAfterStep() {
             WriteObjectPose(*body, rigid.getWorldTransform());
         }
         data.startingAsleep = false;
+        data.stepped = true;
         // Read the pose, so that later moves of a parent bump the child's version.
         body->GetTransform().LocalToWorld();
         data.seenVersion = body->GetTransform().Version();

@@ -133,7 +133,7 @@ void PhysicsScene::RebuildBody(Rigidbody& body) {
     }
     if (data.body->isInWorld()) {
         _dynamics->updateSingleAabb(data.body.get());
-        CleanPairs(*data.body);
+        if (data.stepped) CleanPairs(*data.body);
     }
     if (!data.startingAsleep) data.body->activate(true);
 }

@@ -95,7 +95,8 @@ void PhysicsScene::UnbuildJoint(Joint& joint) {
     if (data->body->Data()) std::erase(data->body->Data()->joints, &joint);
     if (data->connected && data->connected->Data()) std::erase(data->connected->Data()->joints, &joint);
     joint._data.reset();  // the drive request stays with the joint, so a rebuilt joint drives on
-    _waiting.push_back(&joint);
+    // A joint leaving the scene waits for nothing: its removal follows.
+    if (!joint.IsDestroyed()) _waiting.push_back(&joint);
 }
 
 void PhysicsScene::UnbuildJointsOf(Rigidbody& body) {

@@ -120,6 +120,22 @@ TEST(Joints, BreakForceBreaksAndReportsOnce) {
     EXPECT_EQ(weight.GetComponent<HingeJoint>(), nullptr);
 }
 
+// A joint remembers the Rigidbody it found on its object; one destroyed or replaced is
+// not the joint's body any more.
+TEST(Joints, HoldTheRigidbodyTheirObjectHasNow) {
+    World world;
+    HingeJoint& hinge = HangWeight(world, [](HingeJoint&) {});
+    Object& weight = hinge.GetObject();
+    Rigidbody* first = weight.GetComponent<Rigidbody>();
+    ASSERT_EQ(hinge.Body(), first);
+    world.Destroy(*first);
+    EXPECT_EQ(hinge.Body(), nullptr);  // at once, not only once the frame ends
+    world.Frame(0.02f);
+    EXPECT_EQ(hinge.Body(), nullptr);
+    Rigidbody& second = weight.AddComponent<Rigidbody>();
+    EXPECT_EQ(hinge.Body(), &second);
+}
+
 // A puppet asks for its drives in the same frame its ragdoll is built, before the
 // bodies exist in the physics world: the joints must still be built and hold.
 TEST(Joints, DriveAskedBeforeTheJointIsBuiltStillBuildsIt) {
