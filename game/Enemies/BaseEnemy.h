@@ -33,7 +33,9 @@ public:
     static constexpr float HitImpulse = 2;
     static constexpr int GodModeFactor = 20;
     static constexpr float BarHideDelay = 0.5f;  // real seconds
-    static constexpr float DeathTipSpeed = 1;    // radians per second the dead body turns over its feet
+    // Radians per second the dead body turns over its feet: enough for a boss standing as
+    // still as he was built, legs straight, to be down within a second.
+    static constexpr float DeathTipSpeed = 1.25f;
 
     bool isDead = false;
     Event<BaseEnemy&> OnKill;
