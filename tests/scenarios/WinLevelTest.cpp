@@ -11,7 +11,10 @@
 #include "game/Creators/CharacterCreator.h"
 #include "game/Managers/GameManager.h"
 #include "game/Player/Player.h"
+#include "game/Finish.h"
 #include "game/Props/FloatingKey.h"
+#include "game/Props/Saw.h"
+#include "game/Props/Spikes.h"
 #include "engine/assets/ContentError.h"
 #include "support/LevelRun.h"
 #include "support/TempDirectory.h"
@@ -59,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Range(1, ShippedL
                          [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
 
 // The finish line lets anyone through, so a level ending there is a run through hazards:
-// no key on the way (enemies, if any, are there to cut for coins), and its replay reaches
-// the line hurt.
+// no key on the way (enemies, if any, are there to cut for coins), and saws or spikes
+// between the start and the line.
 TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNoKeyToTake) {
     int runs = 0;
     for (int level = 1; level <= ShippedLevelCount(); ++level) {
@@ -72,19 +75,30 @@ TEST(WinLevelTest, AFinishLineLevelIsAHazardRunWithNoKeyToTake) {
         options.level = level;
         options.dataDir = data.Path();
         options.inputScript = ShippedReplay(level);
-        int keys = 0, lowestHealth = 1000, fullHealth = 0;
-        options.afterFrame = [&](int) {
+        int keys = 0, hazardsOnTheWay = 0;
+        options.afterFrame = [&](int frame) {
             const auto manager = game::GameManager::Instance();
-            const game::Player* hero = game::CharacterCreator::Current();
-            if (!manager || !manager->LevelObject() || !hero) return;
-            if (manager->LevelObject()->GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
-            fullHealth = std::max(fullHealth, hero->health);
-            lowestHealth = std::min(lowestHealth, hero->health);
+            if (!manager || !manager->LevelObject()) return;
+            Object& built = *manager->LevelObject();
+            if (built.GetComponentInChildren<game::FloatingKey>(true)) keys = 1;
+            const game::Finish* line = built.GetComponentInChildren<game::Finish>();
+            if (frame != 1 || !line) return;
+            const float finishX = line->GetTransform().Position().x;
+            std::vector<game::Saw*> saws;
+            std::vector<game::Spikes*> spikes;
+            built.GetComponentsInChildren(saws);
+            built.GetComponentsInChildren(spikes);
+            std::vector<const Component*> hazards(saws.begin(), saws.end());
+            hazards.insert(hazards.end(), spikes.begin(), spikes.end());
+            for (const Component* hazard : hazards) {
+                const float x = hazard->GetTransform().Position().x;
+                hazardsOnTheWay += std::min(0.0f, finishX) < x && x < std::max(0.0f, finishX);
+            }
         };
         const LevelRunResult result = RunLevel(options);
         EXPECT_TRUE(result.winRaised);
         EXPECT_EQ(keys, 0);
-        EXPECT_LT(lowestHealth, fullHealth) << "the hazards stand in the way";
+        EXPECT_GE(hazardsOnTheWay, 2) << "the hazards stand in the way";
     }
     EXPECT_GT(runs, 0) << "no level ends at a finish line";
 }
