@@ -40,6 +40,7 @@ constexpr float NoProgressSeconds = 1.2f;
 constexpr int DropFrames = 30;
 constexpr float DetourSeconds = 1.4f;
 constexpr float EdgeMargin = 1.2f;    // metres beyond a platform's edge to pass it by
+constexpr float EnemyRoom = 1.0f;     // metres round an enemy where a platform is not in the way
 constexpr float KeyHeadroom = 1.6f;   // blade centre above the key: the key meets the hero's head and chest
 constexpr float DoorHeadroom = 2.6f;  // blade centre above the door's foot
 constexpr float GentleRange = 2.5f;   // metres within which the approach slows down
@@ -48,9 +49,12 @@ constexpr int HazardLayer = 15;       // saws and spikes, with cubes and props t
 constexpr float HangingDepth = 3.2f;  // metres from the blade centre down to the hanging hero's feet
 constexpr float HazardClearance = 1.6f;  // metres above a saw or spikes that the hanging feet keep
 constexpr int CeilingLayer = 12;
+constexpr std::uint32_t SolidLayers =
+    1u << game::CollisionDetection::GroundLayer | 1u << game::CollisionDetection::PlatformLayer | 1u << CeilingLayer;
 constexpr float CeilingRoom = 1.0f;   // metres between the blade centre and the ceiling on the high road
 constexpr float HazardReach = 0.7f;   // metres from a body part within which a saw or spikes push it away
 constexpr float HazardPush = 2.0f;    // weight of that push against the aim at the goal
+constexpr float StrikeLookAhead = 0.2f;  // seconds ahead that a body part is checked for hazards in a fight
 
 Vec3 BladeCentre(const game::SwordController& sword) {
     const Object* blade = sword.GetObject().FindChild("Blade");
@@ -70,10 +74,11 @@ Vec3 AimPoint(const BaseEnemy& enemy) {
 }
 
 // A point to make for first when a platform stands on the straight way from `from` to
-// `to`; `to` itself when the way is clear.
-Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
+// `to`; `to` itself when the way is clear. The last `goalRoom` metres are left out: an
+// enemy stands or lies on the platform the bot strikes him on.
+Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& to, float goalRoom) {
     const float length = glm::length(to - from);
-    for (float along = 0.3f; along < length; along += 0.3f) {
+    for (float along = 0.3f; along < length - goalRoom; along += 0.3f) {
         Collider* hits[1];
         const Vec3 at = from + (to - from) * (along / length);
         if (physics.OverlapSphere(at, 0.3f, hits, 1, 1u << game::CollisionDetection::PlatformLayer) == 0) continue;
@@ -83,11 +88,16 @@ Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& 
         const Vec3 half = box->size * box->GetTransform().LossyScale() * 0.5f;
         const float left = centre.x - half.x - EdgeMargin;
         const float right = centre.x + half.x + EdgeMargin;
-        // Over or under the platform: out sideways first, toward the goal's side. Beside
-        // it: up or down along that edge until past it.
+        // Over or under the platform: out sideways first, toward the goal's side.
         if (from.x > left + 0.2f && from.x < right - 0.2f) return Vec3(to.x > centre.x ? right : left, from.y, 0);
-        const float past = to.y > centre.y ? centre.y + half.y + 1 : centre.y - half.y - 1;
-        return Vec3(from.x > centre.x ? right : left, past, 0);
+        // Beside it: under it along this edge for a goal below, when there is room under
+        // it (a dais stands on the ground); else up this edge and across above it.
+        const float near = from.x > centre.x ? right : left;
+        const Vec3 under(near, centre.y - half.y - 1, 0);
+        if (to.y < centre.y && physics.OverlapSphere(under, 0.3f, hits, 1, SolidLayers) == 0) return under;
+        const float over = centre.y + half.y + 1;
+        if (from.y < over - 0.2f) return Vec3(near, over, 0);
+        return Vec3(from.x > centre.x ? left : right, over, 0);
     }
     return to;
 }
@@ -146,12 +156,14 @@ Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) 
 }
 
 // Away from the saws and spikes that the hero's body parts are about to touch (up, off
-// spikes); zero when none is near.
-Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero) {
+// spikes); zero when none is near. Each part is checked where it will be `lookAhead`
+// seconds on, so a fast swing turns before it meets a saw.
+Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero, float lookAhead) {
     Vec2 push(0);
     for (const Ref<Collider>& part : hero.colliders) {
         if (!part) continue;
-        const Vec3 at = part->GetTransform().Position();
+        const Rigidbody* body = part->GetObject().GetComponent<Rigidbody>();
+        const Vec3 at = part->GetTransform().Position() + (body ? body->Velocity() * lookAhead : Vec3(0));
         Collider* hits[8];
         const int count = physics.OverlapSphere(at, HazardReach, hits, 8, 1u << HazardLayer);
         for (int i = 0; i < count; ++i) {
@@ -267,7 +279,7 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         _detourUntil = time.time + DetourSeconds;
     }
     const PhysicsWorld& physics = sword.GetWorld().GetSystem<PhysicsWorld>();
-    const Vec3 via = AroundPlatforms(physics, from, OverHazards(physics, from, to));
+    const Vec3 via = AroundPlatforms(physics, from, OverHazards(physics, from, to), _gentle ? 0.0f : EnemyRoom);
     if (_trace && time.frameCount % 30 == 0)
         std::printf("t=%.2f goal=%s from=(%.2f, %.2f) to=(%.2f, %.2f) via=(%.2f, %.2f) active=%d stuck=%d hero=%d\n", time.time,
                     _goal.c_str(), from.x, from.y, to.x, to.y, via.x, via.y, sword.active, sword.collided,
@@ -286,7 +298,9 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         reach = 1;
     }
     if (glm::length(direction) < 1e-3f) direction = Vec2(0, 1);
-    if (const Vec2 push = AwayFromHazards(physics, *game::CharacterCreator::Current()); push != Vec2(0)) {
+    // A strike swings the body fast; a gentle approach is braked, so where it is will do.
+    const float lookAhead = _gentle ? 0.0f : StrikeLookAhead;
+    if (const Vec2 push = AwayFromHazards(physics, *game::CharacterCreator::Current(), lookAhead); push != Vec2(0)) {
         direction = glm::normalize(direction) + glm::normalize(push) * HazardPush;
         reach = 1;
     }

@@ -12,11 +12,18 @@
 // dialog that comes before it). `hiltfall --screenshot` of the
 // replay with --frames F+1 shows the game just after frame F. Exit 1 if a replay does
 // not win.
+//
+// An unknown option, a seed that is not a whole number or a level not in the list:
+// the usage line and exit 2.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/RegisterTypes.h"
@@ -85,6 +92,19 @@ bool ReportMoments(int level, unsigned seed) {
     return replayed.Won();
 }
 
+// A whole decimal number in [0, max], or none.
+std::optional<unsigned long> WholeNumber(const std::string& text, unsigned long max) {
+    unsigned long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
+    return value;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: play_level [--moments] [--seed N] [--out DIR] [LEVEL...]\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,10 +115,19 @@ int main(int argc, char** argv) {
     bool moments = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--moments") moments = true;
-        else if (argument == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::stoul(argv[++i]));
-        else if (argument == "--out" && i + 1 < argc) out = argv[++i];
-        else levels.push_back(std::stoi(argument));
+        if (argument == "--moments") {
+            moments = true;
+        } else if (argument == "--seed" && i + 1 < argc) {
+            const auto number = WholeNumber(argv[++i], std::numeric_limits<unsigned>::max());
+            if (!number) return Usage();
+            seed = static_cast<unsigned>(*number);
+        } else if (argument == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else {
+            const auto number = WholeNumber(argument, hf::test::ShippedLevelCount());
+            if (!number || *number == 0) return Usage();
+            levels.push_back(static_cast<int>(*number));
+        }
     }
     if (levels.empty())
         for (int level = 1; level <= hf::test::ShippedLevelCount(); ++level) levels.push_back(level);
