@@ -54,6 +54,10 @@ constexpr std::uint32_t SolidLayers =
 constexpr float CeilingRoom = 1.0f;   // metres between the blade centre and the ceiling on the high road
 constexpr float HazardReach = 0.7f;   // metres from a body part within which a saw or spikes push it away
 constexpr float HazardPush = 2.0f;    // weight of that push against the aim at the goal
+constexpr float TouchRange = 0.6f;    // metres from the blade centre to an enemy's aim point that make a touch
+constexpr float PressSeconds = 0.3f;  // game seconds a blade held that close counts as a touch that did not hit
+constexpr float DrawBack = 1.0f;      // metres the blade draws back after a touch
+constexpr float DrawBackSeconds = 0.5f;  // game seconds it stays drawn back before striking anew
 constexpr float StrikeLookAhead = 0.2f;  // seconds ahead that a body part is checked for hazards in a fight
 
 Vec3 BladeCentre(const game::SwordController& sword) {
@@ -205,10 +209,12 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     _gentle = false;
     if (target) {
         _goal = "enemy " + target->GetObject().Name() + " health " + std::to_string(target->Health());
+        if (target != _enemy) _enemy = target, _enemyHealth = target->Health(), _pressedSince = -1;
         from = blade;
         to = AimPoint(*target);
         return true;
     }
+    _enemy = nullptr;
     // The hero hangs below the hilt: the blade goes to just above where the body should pass.
     from = blade;
     _gentle = true;
@@ -227,6 +233,21 @@ void LevelBot::Post(UiSystem& ui, const Time& time, PointerPhase phase, const Ve
     _events.push_back({time.time, phase, scriptPosition, {}, 0});
     const Vec2 scale = ui.ScreenSize() / Vec2(InputScript::ScreenWidth, InputScript::ScreenHeight);
     ui.PostPointer(phase, scriptPosition * scale);
+}
+
+void LevelBot::StrikeAnew(const Time& time, const Vec3& from, Vec3& to) {
+    const bool hit = _enemy->Health() < _enemyHealth;
+    _enemyHealth = _enemy->Health();
+    if (glm::length(to - from) >= TouchRange) _pressedSince = -1;
+    else if (_pressedSince < 0) _pressedSince = time.time;
+    const bool pressed = _pressedSince >= 0 && time.time - _pressedSince > PressSeconds;
+    if (time.time - _touchedAt >= DrawBackSeconds && (hit || pressed)) {
+        _touchedAt = time.time;
+        _pressedSince = -1;
+        const Vec3 away = from == to ? Vec3(0, 1, 0) : glm::normalize(from - to);
+        _drawBackTo = from + glm::normalize(away + Vec3(0, 0.5f, 0)) * DrawBack;
+    }
+    if (time.time - _touchedAt < DrawBackSeconds) to = _drawBackTo;
 }
 
 void LevelBot::Poll(UiSystem& ui, const Time& time) {
@@ -278,6 +299,7 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         }
         _detourUntil = time.time + DetourSeconds;
     }
+    if (_enemy) StrikeAnew(time, from, to);
     const PhysicsWorld& physics = sword.GetWorld().GetSystem<PhysicsWorld>();
     const Vec3 via = AroundPlatforms(physics, from, OverHazards(physics, from, to), _gentle ? 0.0f : EnemyRoom);
     if (_trace && time.frameCount % 30 == 0)

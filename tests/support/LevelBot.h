@@ -14,6 +14,10 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/PointerInputSource.h"
 
+namespace hf::game {
+class BaseEnemy;
+}
+
 namespace hf::test {
 
 class LevelBot : public PointerInputSource {
@@ -30,6 +34,9 @@ private:
     // nothing is left to go for (the door has accepted the hero).
     bool NextGoal(Vec3& from, Vec3& to);
     void Post(UiSystem& ui, const Time& time, PointerPhase phase, const Vec2& scriptPosition);
+    // A touch on an enemy counts only as it begins: after one the blade draws back a
+    // little for a moment (`to` becomes that point) and then strikes anew.
+    void StrikeAnew(const Time& time, const Vec3& from, Vec3& to);
 
     std::vector<ScriptedPointer> _events;
     bool _down = false;
@@ -42,6 +49,11 @@ private:
     Vec2 _lastDrag{0};
     float _detourUntil = 0;     // game time until which the bot climbs before going on
     std::string _goal;
+    const game::BaseEnemy* _enemy = nullptr;  // the enemy struck at, or none
+    int _enemyHealth = 0;          // its health when last seen
+    float _pressedSince = -1;      // game time the blade came close to it, or -1
+    float _touchedAt = -1e9f;      // game time of the last touch on it
+    Vec3 _drawBackTo{0};           // where the blade draws back to after that touch
     bool _gentle = false;  // the goal wants arriving, not striking
     bool _trace = std::getenv("HILTFALL_BOT_TRACE") != nullptr;  // prints the chase twice a second
 };
