@@ -1,9 +1,10 @@
 // Level refresh over the shipped boot scene: the level is destroyed, the next one and
 // a new hero are built, and the frame runs to its end (the old ones swept). A refresh
-// rebuilds the stored level, level 8 (a boss among enemies and barrels), so every
-// iteration measures the same level. Goal: under 2 ms.
+// rebuilds the stored level, so each iteration of LevelRefresh/N measures level N; there
+// is one for every level of the shipped list. Goal: under 2 ms for each.
 #include "bench/BenchMain.h"
 
+#include "game/Configs/LevelConfigs.h"
 #include "game/GameEvents.h"
 #include "game/Data/GameValues.h"
 #include "engine/assets/Assets.h"
@@ -31,14 +32,20 @@ void Boot(World& world) {
 void LevelRefresh(benchmark::State& state) {
     World world;
     Boot(world);
-    game::GameValues::SetCurrentLevel(8);
+    game::GameValues::SetCurrentLevel(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         game::GameEvents::RefreshLevel.Raise();
         world.Frame(0.02f);
     }
     Log::SetSink({});
 }
-BENCHMARK(LevelRefresh)->Unit(benchmark::kMillisecond);
+
+void RegisterEveryLevel() {
+    World world;
+    const auto list = world.GetSystem<Assets>().Load<game::LevelConfigs>("configs/LevelConfigs.json");
+    const int count = list ? static_cast<int>(list->levels.size()) : 0;
+    benchmark::RegisterBenchmark("LevelRefresh", LevelRefresh)->DenseRange(1, count)->Unit(benchmark::kMillisecond);
+}
 
 // The same frame without a refresh, to tell the rebuild from the frame's own work.
 void PlayFrame(benchmark::State& state) {
@@ -51,4 +58,4 @@ BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-HF_BENCHMARK_MAIN()
+HF_BENCHMARK_MAIN_WITH(RegisterEveryLevel)
