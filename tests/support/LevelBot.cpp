@@ -48,6 +48,7 @@ constexpr float Braking = 0.3f;       // seconds of the sword's velocity taken o
 constexpr int HazardLayer = 15;       // saws and spikes, with cubes and props that do not hurt
 constexpr float HangingDepth = 3.2f;  // metres from the blade centre down to the hanging hero's feet
 constexpr float HazardClearance = 1.6f;  // metres above a saw or spikes that the hanging feet keep
+constexpr float SpikesClearance = 0.6f;  // metres above spikes that the hanging feet keep on the straight way
 constexpr int CeilingLayer = 12;
 constexpr std::uint32_t SolidLayers =
     1u << game::CollisionDetection::GroundLayer | 1u << game::CollisionDetection::PlatformLayer | 1u << CeilingLayer;
@@ -139,13 +140,17 @@ float CeilingAbove(const PhysicsWorld& physics, const Vec3& at) {
     return at.y + Reach;
 }
 
+bool IsSpikes(const Object& object) { return object.GetComponent<game::Spikes>(); }
+
 // With saws or spikes on the straight way, the high road: up to where the hanging body
 // clears the highest of them, across at that height, and down onto the goal from above.
 // Where the ceiling leaves no room for that, or that lane is blocked itself, the straight
-// way it is.
+// way it is, kept high enough for the feet to pass over spikes on the floor.
 Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
     std::optional<float> hazard = HighestTouched(physics, from, to, 1u << HazardLayer, Hurts);
     if (!hazard) return to;
+    const std::optional<float> spikes = HighestTouched(physics, from, to, 1u << HazardLayer, IsSpikes);
+    const Vec3 straight(to.x, spikes ? std::max(to.y, *spikes + HangingDepth + SpikesClearance) : to.y, 0);
     // Raised over whatever the lane itself would meet, a few times at most.
     float cruise = from.y;
     for (int raise = 0; raise < 3 && hazard; ++raise) {
@@ -154,7 +159,7 @@ Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) 
     }
     if (hazard || cruise > CeilingAbove(physics, from) - CeilingRoom ||
         HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), 1u << game::CollisionDetection::PlatformLayer, Anything))
-        return to;
+        return straight;
     if (from.y < cruise - HazardClearance / 2) return Vec3(from.x, cruise, 0);
     return Vec3(to.x, cruise, 0);
 }
