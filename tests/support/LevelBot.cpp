@@ -59,7 +59,7 @@ constexpr float TouchRange = 0.6f;    // metres from the blade centre to an enem
 constexpr float PressSeconds = 0.3f;  // game seconds a blade held that close counts as a touch that did not hit
 constexpr float DrawBack = 1.0f;      // metres the blade draws back after a touch
 constexpr float DrawBackSeconds = 0.5f;  // game seconds it stays drawn back before striking anew
-constexpr float StrikeLookAhead = 0.2f;  // seconds ahead that a body part is checked for hazards in a fight
+constexpr float HazardLookAhead = 0.2f;  // seconds ahead that a body part is checked for hazards
 
 Vec3 BladeCentre(const game::SwordController& sword) {
     const Object* blade = sword.GetObject().FindChild("Blade");
@@ -165,14 +165,14 @@ Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) 
 }
 
 // Away from the saws and spikes that the hero's body parts are about to touch (up, off
-// spikes); zero when none is near. Each part is checked where it will be `lookAhead`
-// seconds on, so a fast swing turns before it meets a saw.
-Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero, float lookAhead) {
+// spikes); zero when none is near. Each part is checked where it will be a moment on, so
+// a fast swing turns before it meets a saw.
+Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero) {
     Vec2 push(0);
     for (const Ref<Collider>& part : hero.colliders) {
         if (!part) continue;
         const Rigidbody* body = part->GetObject().GetComponent<Rigidbody>();
-        const Vec3 at = part->GetTransform().Position() + (body ? body->Velocity() * lookAhead : Vec3(0));
+        const Vec3 at = part->GetTransform().Position() + (body ? body->Velocity() * HazardLookAhead : Vec3(0));
         Collider* hits[8];
         const int count = physics.OverlapSphere(at, HazardReach, hits, 8, 1u << HazardLayer);
         for (int i = 0; i < count; ++i) {
@@ -325,9 +325,7 @@ void LevelBot::Poll(UiSystem& ui, const Time& time) {
         reach = 1;
     }
     if (glm::length(direction) < 1e-3f) direction = Vec2(0, 1);
-    // A strike swings the body fast; a gentle approach is braked, so where it is will do.
-    const float lookAhead = _gentle ? 0.0f : StrikeLookAhead;
-    if (const Vec2 push = AwayFromHazards(physics, *game::CharacterCreator::Current(), lookAhead); push != Vec2(0)) {
+    if (const Vec2 push = AwayFromHazards(physics, *game::CharacterCreator::Current()); push != Vec2(0)) {
         direction = glm::normalize(direction) + glm::normalize(push) * HazardPush;
         reach = 1;
     }
