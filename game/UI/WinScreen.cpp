@@ -35,26 +35,35 @@ void WinScreen::OnDisable() { _subscriptions.Clear(); }
 
 void WinScreen::Show() {
     BaseScreen::Show();
-    SetNumber(killsTMP, GameValues::kills);
-    SetNumber(killsRewardTMP, GameValues::softCurrency);
-    SetNumber(headshotsTMP, GameValues::headshots);
-    SetNumber(headshotsRewardTMP, GameValues::headShotReward);
-    SetNumber(bossesTMP, GameValues::bosses);
-    SetNumber(bossesRewardTMP, GameValues::bossesReward);
+    const Tallies shown = _paid.value_or(LevelTallies());
+    SetNumber(killsTMP, shown.kills);
+    SetNumber(killsRewardTMP, shown.killsReward);
+    SetNumber(headshotsTMP, shown.headshots);
+    SetNumber(headshotsRewardTMP, shown.headshotsReward);
+    SetNumber(bossesTMP, shown.bosses);
+    SetNumber(bossesRewardTMP, shown.bossesReward);
     if (totalRewardTMP) totalRewardTMP->text = "+ " + std::to_string(reward);
+}
+
+WinScreen::Tallies WinScreen::LevelTallies() {
+    return {GameValues::kills,  GameValues::softCurrency, GameValues::headshots, GameValues::headShotReward,
+            GameValues::bosses, GameValues::bossesReward};
 }
 
 void WinScreen::IncreaseLevelAndAddCurrency() {
     if (!alreadyAddedCurrency) {
-        reward = PlayerData::ClampedSum(PlayerData::ClampedSum(GameValues::softCurrency, GameValues::headShotReward),
-                                        GameValues::bossesReward);
+        _paid = LevelTallies();
+        reward = PlayerData::ClampedSum(PlayerData::ClampedSum(_paid->killsReward, _paid->headshotsReward), _paid->bossesReward);
         GameEvents::AddSoftCurrency.Raise(reward);
         GameEvents::IncreaseLevel.Raise();
     }
     alreadyAddedCurrency = true;
 }
 
-void WinScreen::MoneyGlitchFix() { alreadyAddedCurrency = false; }
+void WinScreen::MoneyGlitchFix() {
+    alreadyAddedCurrency = false;
+    _paid.reset();
+}
 
 void WinScreen::OnNextClick() { GameEvents::RefreshWithInter.Raise(); }
 

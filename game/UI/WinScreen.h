@@ -1,8 +1,11 @@
 #pragma once
-// The level-complete screen. Its labels show the level's tallies every time it is
-// shown. When the door accepts the player (AnalyticsFix, while the screen is still
-// hidden) it pays the level's reward and advances the stored level, once per level:
-// the guard is cleared by the next refresh or restart. Next asks to continue.
+// The level-complete screen. When the door accepts the player (AnalyticsFix, while the
+// screen is still hidden) it pays the level's reward and advances the stored level, once
+// per level: the guard is cleared by the next refresh or restart. Its labels show the
+// tallies that were paid (a limb swung into an enemy after the finish counts for
+// nothing), or the level's tallies as they stand when nothing was paid. Next asks to continue.
+#include <optional>
+
 #include "game/UI/BaseScreen.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Button.h"
@@ -30,12 +33,18 @@ protected:
     void Show() override;
 
 private:
+    struct Tallies {
+        int kills = 0, killsReward = 0, headshots = 0, headshotsReward = 0, bosses = 0, bossesReward = 0;
+    };
+    static Tallies LevelTallies();
+
     void IncreaseLevelAndAddCurrency();
     void MoneyGlitchFix();
     void OnNextClick();
 
     bool alreadyAddedCurrency = false;
     int reward = 0;
+    std::optional<Tallies> _paid;
     Subscriptions _subscriptions;
 };
 

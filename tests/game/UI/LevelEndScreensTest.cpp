@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(LevelEndScreensTest, TheWinScreenShowsTheTalliesAndTheDoorPaysTheRewardOncePerLevel) {
+TEST_F(LevelEndScreensTest, TheWinScreenShowsTheTalliesTheDoorPaidOncePerLevel) {
     GameValues::kills = 3;
     GameValues::softCurrency = 30;
     GameValues::headshots = 2;
@@ -46,6 +46,8 @@ TEST_F(LevelEndScreensTest, TheWinScreenShowsTheTalliesAndTheDoorPaysTheRewardOn
     EXPECT_EQ(GameValues::GetCurrency(), 90);
     EXPECT_EQ(GameValues::GetCurrentLevel(), level + 1);
 
+    GameValues::kills += 1;  // a limb swung into an enemy after the finish: not paid, not shown
+    GameValues::softCurrency += 10;
     for (int shown = 0; shown < 2; ++shown) {  // shown again after the offer: the labels again, no pay
         GameEvents::Win.Raise();
         EXPECT_EQ(Screens().GetCurrentScreen(), ScreenType::Win);
