@@ -24,7 +24,7 @@ public:
     struct Expectation {
         int width = 1125;
         int height = 2436;
-        float titleTop = 0.0f, titleBottom = 0.2f;
+        float titleTop = 0.18f, titleBottom = 0.34f;  // the lobby's title and its line, under the top bar
         float sceneTop = 0.3f, sceneBottom = 0.85f;
         int sceneColours = 3;  // distinct colours, each on at least 0.2% of the area
     };

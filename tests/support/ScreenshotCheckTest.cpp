@@ -19,16 +19,16 @@ void Paint(Picture& picture, int left, int top, int width, int height, std::uint
         }
 }
 
-// Small pictures: a 100 x 200 screen whose title band is rows 0-40 and scene rows 60-170.
+// Small pictures: a 100 x 200 screen whose title band is rows 36-68 and scene rows 60-170.
 TEST(ScreenshotCheck, PassesOnlyASceneWithATitle) {
     const ScreenshotCheck::Expectation expectation{100, 200};
     Picture good = Filled(100, 200, 40);
     Paint(good, 0, 120, 100, 30, 90, 120, 80);  // ground
     Paint(good, 60, 90, 20, 30, 220, 220, 220);  // box
-    for (int letter = 0; letter < 5; ++letter) Paint(good, 20 + letter * 12, 10, 6, 15, 255, 255, 255);
+    for (int letter = 0; letter < 5; ++letter) Paint(good, 20 + letter * 12, 42, 6, 15, 255, 255, 255);
 
     Picture flood = good;
-    Paint(flood, 0, 0, 100, 20, 255, 255, 255);  // half the band white: a flood, not letters
+    Paint(flood, 0, 36, 100, 16, 255, 255, 255);  // half the band white: a flood, not letters
     struct Case {
         const char* name;
         Picture picture;
