@@ -89,7 +89,10 @@ TEST_F(DesktopRunnerTest, ScreenshotShowsWorldRightOnTheRightWithItsFrontFacesAn
     below.height -= titleBottom;
     EXPECT_GT(BrightPixels(below, picture.width / 2, picture.width), 10000) << "the box, lit, on the right half";
     EXPECT_EQ(BrightPixels(below, 0, picture.width / 2), 0) << "nothing bright on the left half";
-    EXPECT_EQ(ScreenshotCheck::Problems(picture, {}), std::vector<std::string>{});
+    ScreenshotCheck::Expectation titleAtTheTop;
+    titleAtTheTop.titleTop = 0;
+    titleAtTheTop.titleBottom = 0.15f;
+    EXPECT_EQ(ScreenshotCheck::Problems(picture, titleAtTheTop), std::vector<std::string>{});
 }
 
 TEST_F(DesktopRunnerTest, TheCheckRefusesAPictureWithNothingToSee) {
