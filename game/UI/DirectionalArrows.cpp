@@ -39,6 +39,7 @@ void DirectionalArrows::Place() {
 }
 
 void DirectionalArrows::PlaceFrom(const Vec3& viewpoint, bool lowerEdgeOfHeight) {
+    _bandPoint.reset();
     if (!mainCamera || !arrowRectTransform) return;
     // The viewpoint's depth is taken as the level's plane; the target's enters as it is.
     Vec3 direction(targetPosition.x - viewpoint.x, targetPosition.y - viewpoint.y, targetPosition.z);
@@ -53,10 +54,9 @@ void DirectionalArrows::PlaceFrom(const Vec3& viewpoint, bool lowerEdgeOfHeight)
     const float lowerEdge = BottomEdge * (lowerEdgeOfHeight ? height : width);
     const bool offScreen = screen.x <= bandMin.x || screen.x >= bandMax.x || screen.y <= lowerEdge || screen.y >= bandMax.y;
     if (image) image->SetEnabled(offScreen);
-    _onBand = offScreen;
     if (!offScreen) return;
     _bandPoint = glm::clamp(Vec2(screen), bandMin, bandMax);
-    MoveTo(_bandPoint);
+    MoveTo(*_bandPoint);
 }
 
 Canvas* DirectionalArrows::DrawingCanvas() const {

@@ -5,6 +5,8 @@
 // target on the screen the image is off and the arrow stays where it was. The arrow is
 // put on the screen point through the canvas it is drawn on, so it lands there however
 // far that canvas's plane lies from the level's.
+#include <optional>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
@@ -39,8 +41,8 @@ public:
     static Vec2 BandMax(float width, float height) { return {(1 - SideEdge) * width, TopEdge * height}; }
 
     // Shown on the band by this frame's placement, and where.
-    bool OnBand() const { return _onBand; }
-    const Vec2& BandPoint() const { return _bandPoint; }
+    bool OnBand() const { return _bandPoint.has_value(); }
+    const Vec2& BandPoint() const { return *_bandPoint; }
     // The largest side of the arrow's rectangle, in screen pixels.
     float ScreenSize() const;
     // Puts the arrow's pivot on a screen point.
@@ -62,8 +64,7 @@ protected:
 private:
     Canvas* DrawingCanvas() const;
 
-    bool _onBand = false;
-    Vec2 _bandPoint{0};
+    std::optional<Vec2> _bandPoint;  // where it stands on the band this frame; none while its target shows
 };
 
 } // namespace hf::game
