@@ -42,7 +42,7 @@ void WinScreen::Show() {
     SetNumber(headshotsRewardTMP, shown.headshotsReward);
     SetNumber(bossesTMP, shown.bosses);
     SetNumber(bossesRewardTMP, shown.bossesReward);
-    if (totalRewardTMP) totalRewardTMP->text = "+ " + std::to_string(reward);
+    if (totalRewardTMP) totalRewardTMP->text = "+ " + std::to_string(_paid ? Reward(*_paid) : 0);
 }
 
 WinScreen::Tallies WinScreen::LevelTallies() {
@@ -50,20 +50,18 @@ WinScreen::Tallies WinScreen::LevelTallies() {
             GameValues::bosses, GameValues::bossesReward};
 }
 
-void WinScreen::IncreaseLevelAndAddCurrency() {
-    if (!alreadyAddedCurrency) {
-        _paid = LevelTallies();
-        reward = PlayerData::ClampedSum(PlayerData::ClampedSum(_paid->killsReward, _paid->headshotsReward), _paid->bossesReward);
-        GameEvents::AddSoftCurrency.Raise(reward);
-        GameEvents::IncreaseLevel.Raise();
-    }
-    alreadyAddedCurrency = true;
+int WinScreen::Reward(const Tallies& tallies) {
+    return PlayerData::ClampedSum(PlayerData::ClampedSum(tallies.killsReward, tallies.headshotsReward), tallies.bossesReward);
 }
 
-void WinScreen::MoneyGlitchFix() {
-    alreadyAddedCurrency = false;
-    _paid.reset();
+void WinScreen::IncreaseLevelAndAddCurrency() {
+    if (_paid) return;
+    _paid = LevelTallies();
+    GameEvents::AddSoftCurrency.Raise(Reward(*_paid));
+    GameEvents::IncreaseLevel.Raise();
 }
+
+void WinScreen::MoneyGlitchFix() { _paid.reset(); }
 
 void WinScreen::OnNextClick() { GameEvents::RefreshWithInter.Raise(); }
 

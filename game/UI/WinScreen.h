@@ -37,14 +37,13 @@ private:
         int kills = 0, killsReward = 0, headshots = 0, headshotsReward = 0, bosses = 0, bossesReward = 0;
     };
     static Tallies LevelTallies();
+    static int Reward(const Tallies& tallies);
 
     void IncreaseLevelAndAddCurrency();
     void MoneyGlitchFix();
     void OnNextClick();
 
-    bool alreadyAddedCurrency = false;
-    int reward = 0;
-    std::optional<Tallies> _paid;
+    std::optional<Tallies> _paid;  // what the level paid, once per level; cleared by refresh and restart
     Subscriptions _subscriptions;
 };
 
