@@ -101,10 +101,10 @@ const std::vector<CommandLine::Option>& CommandLine::Options() {
     return options;
 }
 
-bool CommandLine::IsOption(const std::string& argument) {
+const CommandLine::Option* CommandLine::Find(const std::string& argument) {
     for (const Option& option : Options())
-        if (argument == option.name) return true;
-    return false;
+        if (argument == option.name) return &option;
+    return nullptr;
 }
 
 // A value echoed into the reason stays on the reason's one line.
@@ -127,9 +127,7 @@ CommandLine::Result CommandLine::ParseArguments(const std::vector<std::string>& 
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const Option* option = nullptr;
-        for (const Option& candidate : Options())
-            if (argument == candidate.name) option = &candidate;
+        const Option* option = Find(argument);
         if (!option) {
             result.error = (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") + argument + "'";
             return result;
@@ -138,7 +136,7 @@ CommandLine::Result CommandLine::ParseArguments(const std::vector<std::string>& 
         if (option->value) {
             // An option in a value's place is a value left out ("--data-dir --headless"),
             // not a folder or file of that name (write ./--headless for one).
-            if (i + 1 >= arguments.size() || IsOption(arguments[i + 1])) {
+            if (i + 1 >= arguments.size() || Find(arguments[i + 1])) {
                 result.error = std::string(option->name) + " needs a value";
                 if (i + 1 < arguments.size()) result.error += ", got the option '" + arguments[i + 1] + "'";
                 return result;

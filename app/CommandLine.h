@@ -44,7 +44,7 @@ private:
         Apply apply;
     };
     static const std::vector<Option>& Options();
-    static bool IsOption(const std::string& argument);
+    static const Option* Find(const std::string& argument);  // null for no option of that name
 };
 
 } // namespace hf::app
