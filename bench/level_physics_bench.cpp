@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Configs/LevelConfigs.h"
+#include "game/Data/GameStatics.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ public:
 private:
     static inline int _next = 0;
     std::filesystem::path _path;
+};
+
+// The game keeps some state in statics (the player's data, the won flag, event hooks);
+// each session starts from them as a fresh process does, or a replay would play on in
+// what the sessions before it left.
+struct FreshStatics {
+    FreshStatics() { game::GameStatics::Reset(); }
 };
 
 // A headless game started at a level, with the given solver, optionally fed a replay.
@@ -73,6 +81,7 @@ private:
         return options;
     }
 
+    FreshStatics _statics;
     TempFolder _data;
     app::GameSession _session;
 };

@@ -28,10 +28,11 @@ constexpr int Blocks = 30;
 constexpr int StepsPerBlock = 10;
 constexpr float Spacing = 1.5f;
 constexpr float EnemyPinWeight = 0.05f;
-// The game's solver settings, which plain Bullet has to be given: the engine's (SolverSettings),
-// the grip's own iterations (content/templates/Player.json) and the enemies' limbs held in the
-// plane (content/templates/enemies/Enemy.json). Both sides report their joint openings, which
-// stay equal as long as the settings agree.
+// The game's solver settings as plain Bullet can take them: the engine's sub-steps and world
+// iterations (SolverSettings; the more the hero's bodies ask for need islands solved one by
+// one, which plain Bullet does not do), the grip's own iterations (content/templates/Player.json)
+// and the enemies' limbs held in the plane (content/templates/enemies/Enemy.json). Both sides
+// report their joint openings, which stay equal as long as the settings agree.
 constexpr int SubSteps = hf::SolverSettings::Game().subSteps;
 constexpr int SolverIterations = hf::SolverSettings::Game().iterations;
 constexpr float JointErrorReduction = hf::SolverSettings::Game().jointErrorReduction;
@@ -47,7 +48,7 @@ public:
         // island to the last iteration, as the game did before its ragdolls slept.
         hf::SolverSettings solver = hf::SolverSettings::Game();
         solver.restingBodiesSleep = false;
-        solver.convergedIslandsStop = false;
+        solver.islandsSolvedAlone = false;
         _world.GetSystem<hf::PhysicsWorld>().SetSolver(solver);
         hf::test::MakeGround(_world, 0, 200);
         _player.HangFromSword(_world);

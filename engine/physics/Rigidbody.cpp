@@ -235,6 +235,11 @@ void Rigidbody::DescribeFields(Binder<Rigidbody>& binder) {
         .Custom("angularDrag", &Rigidbody::AngularDrag, [](Rigidbody& body, const FieldValue& value) { body.SetAngularDrag(value.AsFloat()); })
         .Custom("continuous", &Rigidbody::Continuous, [](Rigidbody& body, const FieldValue& value) { body.SetContinuous(value.AsBool()); })
         .Custom("startAsleep", &Rigidbody::StartsAsleep, [](Rigidbody& body, const FieldValue& value) { body.SetStartAsleep(value.AsBool()); })
+        .Custom("solverIterations", &Rigidbody::SolverIterations, [](Rigidbody& body, const FieldValue& value) {
+            const int iterations = value.AsInt();
+            if (iterations < 0) value.Fail("solver iterations must be 0 (the world's) or more");
+            body.SetSolverIterations(iterations);
+        })
         .Custom("centerOfMass", &Rigidbody::CenterOfMass, [](Rigidbody& body, const FieldValue& value) { body.SetCenterOfMass(value.AsVec3()); })
         .Custom("constraints", &Rigidbody::Constraints, [](Rigidbody& body, const FieldValue& value) {
             const int flags = value.AsInt();

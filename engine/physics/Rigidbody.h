@@ -61,6 +61,11 @@ public:
     // physics.
     void SetStartAsleep(bool startAsleep) { _startAsleep = startAsleep; }
     bool StartsAsleep() const { return _startAsleep; }
+    // Solver iterations the body asks for (0: the world's): the island it is in, with
+    // everything touching it, is solved with the most any of its bodies asks for, so
+    // only the islands that need the effort pay for it.
+    void SetSolverIterations(int iterations) { _solverIterations = iterations; }
+    int SolverIterations() const { return _solverIterations; }
 
     // In the object's local space; the object keeps its pose when it changes.
     Vec3 CenterOfMass() const { return _centerOfMass; }
@@ -117,6 +122,7 @@ private:
     float _angularDrag = 0.05f;
     bool _continuous = true;
     bool _startAsleep = false;
+    int _solverIterations = 0;
     Vec3 _centerOfMass{0};
     std::unique_ptr<physics::BodyData> _data;
 };

@@ -18,7 +18,7 @@ PhysicsScene::PhysicsScene(World& world) : _world(world), _contacts(world) {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
-    _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    _solver = std::make_unique<IslandSolver>();
     _dynamics = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _configuration.get());
     _filter = std::make_unique<PairFilter>(_settings);
     _dynamics->getPairCache()->setOverlapFilterCallback(_filter.get());
@@ -64,10 +64,12 @@ void PhysicsScene::SetSolver(const SolverSettings& solver) {
     _solverSettings = solver;
     btContactSolverInfo& info = _dynamics->getSolverInfo();
     info.m_numIterations = solver.iterations;
-    // Each island on its own, its iterations ending once its impulses no longer change
-    // (Bullet batches islands together and always runs every iteration).
-    info.m_minimumSolverBatchSize = solver.convergedIslandsStop ? 1 : DefaultSolverBatchSize;
-    info.m_leastSquaresResidualThreshold = solver.convergedIslandsStop ? ConvergedResidual : 0;
+    // Each island on its own, with the iterations its bodies ask for, ending once its
+    // impulses no longer change (Bullet batches islands together and always runs every
+    // iteration).
+    info.m_minimumSolverBatchSize = solver.islandsSolvedAlone ? 1 : DefaultSolverBatchSize;
+    info.m_leastSquaresResidualThreshold = solver.islandsSolvedAlone ? ConvergedResidual : 0;
+    _solver->SetIterationsByBody(solver.islandsSolvedAlone);
     // Bullet keeps this for every world at once; all of ours share one solver setting.
     gDeactivationTime = solver.restingBodiesSleep ? SleepingAfterSeconds : DefaultSleepingAfterSeconds;
 }

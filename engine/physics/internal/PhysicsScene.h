@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/SolverSettings.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/IslandSolver.h"
 #include "engine/physics/internal/PhysicsData.h"
 
 namespace hf {
@@ -129,7 +130,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<IslandSolver> _solver;
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     std::unique_ptr<btOverlapFilterCallback> _filter;
     std::vector<Rigidbody*> _bodies;  // parents before children once sorted

@@ -27,7 +27,6 @@ void PhysicsScene::SetErrorCorrection(Joint& joint) const {
     } else {
         for (int axis = 0; axis < 6; ++axis) constraint.setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
     }
-    if (joint.solverIterations > 0) constraint.setOverrideNumSolverIterations(joint.solverIterations);
 }
 
 void PhysicsScene::AddJoint(Joint& joint) {

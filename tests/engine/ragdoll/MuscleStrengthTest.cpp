@@ -17,12 +17,16 @@ struct PushResult {
     float recoverSeconds = 10;   // from the blow until the shoulder stays within 2 degrees of its pose
 };
 
+// The hero's bodies ask for these (content/templates/Player.json), and these are his pairs.
+constexpr int HeroSolverIterations = 20;
+
 // A standing puppet with the given muscles takes a sideways blow on the forearm, then
 // stands for ten seconds.
 PushResult PushForearm(float spring, float damper) {
     World world;
     MakeGround(world);
     Ragdoll ragdoll(world, Vec3(0, 0.01f, 0));
+    for (const auto& [name, body] : ragdoll.bodies) body->SetSolverIterations(HeroSolverIterations);
     ragdoll.puppet->muscleSpring = spring;
     ragdoll.puppet->muscleDamper = damper;
     RunSeconds(world, 1);
