@@ -95,12 +95,9 @@ btScalar IslandSolver::SolveDemandingRows(int iteration) {
         const btScalar change = contact ? resolveSingleConstraintRowLowerLimit(a, b, row) : resolveSingleConstraintRowGeneric(a, b, row);
         residual = std::max(residual, change * change);
     };
-    for (const Row& row : _joints)
-        if (iteration < row.iterations) solve(m_tmpSolverNonContactConstraintPool[row.index], false);
-    for (const Row& row : _contacts)
-        if (iteration < row.iterations) solve(m_tmpSolverContactConstraintPool[row.index], true);
+    for (const Row& row : _joints) solve(m_tmpSolverNonContactConstraintPool[row.index], false);
+    for (const Row& row : _contacts) solve(m_tmpSolverContactConstraintPool[row.index], true);
     for (const Row& row : _frictions) {
-        if (iteration >= row.iterations) continue;
         btSolverConstraint& friction = m_tmpSolverContactFrictionConstraintPool[row.index];
         const btScalar push = m_tmpSolverContactConstraintPool[friction.m_frictionIndex].m_appliedImpulse;
         if (push <= 0) continue;
@@ -109,7 +106,6 @@ btScalar IslandSolver::SolveDemandingRows(int iteration) {
         solve(friction, false);
     }
     for (const Row& row : _rollingFrictions) {
-        if (iteration >= row.iterations) continue;
         btSolverConstraint& rolling = m_tmpSolverContactRollingFrictionConstraintPool[row.index];
         const btScalar push = m_tmpSolverContactConstraintPool[rolling.m_frictionIndex].m_appliedImpulse;
         if (push <= 0) continue;
@@ -118,7 +114,15 @@ btScalar IslandSolver::SolveDemandingRows(int iteration) {
         rolling.m_upperLimit = bound;
         solve(rolling, false);
     }
+    DropRowsDoneAfter(iteration);
     return residual;
+}
+
+// Rows whose iterations end here leave the lists, so the grip's last thirty iterations
+// do not walk the hero's other rows; the order of the rest is kept.
+void IslandSolver::DropRowsDoneAfter(int iteration) {
+    const auto done = [iteration](const Row& row) { return row.iterations <= iteration + 1; };
+    for (std::vector<Row>* rows : {&_joints, &_contacts, &_frictions, &_rollingFrictions}) std::erase_if(*rows, done);
 }
 
 } // namespace hf::physics

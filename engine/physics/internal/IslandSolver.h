@@ -33,6 +33,7 @@ private:
     int AskedByRow(const btSolverConstraint& row) const;
     void GatherDemandingRows();
     btScalar SolveDemandingRows(int iteration);
+    void DropRowsDoneAfter(int iteration);
 
     bool _byBody = false;
     int _worldIterations = 0;
