@@ -91,8 +91,10 @@ private:
     static constexpr float DefaultSleepingAfterSeconds = 2.0f;
     // Bullet's own: islands are solved together until they hold this many constraints.
     static constexpr int DefaultSolverBatchSize = 128;
-    // An island's iterations stop once the squared change of its impulses drops below this.
-    static constexpr float ConvergedResidual = 1e-6f;
+    // An island's iterations stop once no row's impulse changed by more than 0.01 N s (the
+    // square of it) in the last: a tenth of that kept the hero's island iterating to the
+    // end in every calm moment, for nothing the tests could see.
+    static constexpr float ConvergedResidual = 1e-4f;
 
     static btTransform WorldPose(const Transform& transform);
     Rigidbody* NearestBody(const Collider& collider) const;
