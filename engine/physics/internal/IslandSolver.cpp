@@ -24,13 +24,9 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btP
                                   btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
     _worldIterations = info.m_numIterations;
     SetJointIterations(constraints, constraintCount, info.m_numIterations);
-    int asked = 0;
-    if (_byBody)
-        for (int i = 0; i < bodyCount; ++i) asked = std::max(asked, AskedBy(bodies[i]));
-    if (asked <= info.m_numIterations)
-        return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info, debugDrawer, dispatcher);
     btContactSolverInfo island = info;
-    island.m_numIterations = asked;
+    if (_byBody)
+        for (int i = 0; i < bodyCount; ++i) island.m_numIterations = std::max(island.m_numIterations, AskedBy(bodies[i]));
     return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, island, debugDrawer, dispatcher);
 }
 
