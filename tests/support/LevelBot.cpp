@@ -214,7 +214,7 @@ bool LevelBot::NextGoal(Vec3& from, Vec3& to) {
     _gentle = false;
     if (target) {
         _goal = "enemy " + target->GetObject().Name() + " health " + std::to_string(target->Health());
-        if (target != _enemy) _enemy = target, _enemyHealth = target->Health(), _pressedSince = -1;
+        if (target != _enemy.Get()) _enemy = target, _enemyHealth = target->Health(), _pressedSince = -1;
         from = blade;
         to = AimPoint(*target);
         return true;

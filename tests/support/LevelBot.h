@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/PointerInputSource.h"
 
@@ -49,7 +50,7 @@ private:
     Vec2 _lastDrag{0};
     float _detourUntil = 0;     // game time until which the bot climbs before going on
     std::string _goal;
-    const game::BaseEnemy* _enemy = nullptr;  // the enemy struck at, or none
+    Ref<const game::BaseEnemy> _enemy;  // the enemy struck at, or none
     int _enemyHealth = 0;          // its health when last seen
     float _pressedSince = -1;      // game time the blade came close to it, or -1
     float _touchedAt = -1e9f;      // game time of the last touch on it
