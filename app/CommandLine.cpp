@@ -1,25 +1,14 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 
+#include "app/ParseInteger.h"
 #include "engine/assets/ContentError.h"
 
 namespace hf::app {
 namespace {
-
-// Whole text as an integer in [min, max], or nothing.
-template <class I>
-std::optional<I> ParseInteger(const std::string& text, I min, I max) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < static_cast<long long>(min) || value > static_cast<long long>(max))
-        return std::nullopt;
-    return static_cast<I>(value);
-}
 
 CommandLine::Environment WithProcessDefault(const CommandLine::Environment& environment) {
     if (environment) return environment;

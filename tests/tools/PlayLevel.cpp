@@ -15,17 +15,15 @@
 //
 // An unknown option, a seed that is not a whole number or a level not in the list:
 // the usage line and exit 2.
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "app/ParseInteger.h"
 #include "app/RegisterTypes.h"
 #include "game/Enemies/BaseEnemy.h"
 #include "game/GameEvents.h"
@@ -92,14 +90,6 @@ bool ReportMoments(int level, unsigned seed) {
     return replayed.Won();
 }
 
-// A whole decimal number in [0, max], or none.
-std::optional<unsigned long> WholeNumber(const std::string& text, unsigned long max) {
-    unsigned long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
-    return value;
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: play_level [--moments] [--seed N] [--out DIR] [LEVEL...]\n");
     return 2;
@@ -118,15 +108,15 @@ int main(int argc, char** argv) {
         if (argument == "--moments") {
             moments = true;
         } else if (argument == "--seed" && i + 1 < argc) {
-            const auto number = WholeNumber(argv[++i], std::numeric_limits<unsigned>::max());
+            const auto number = hf::app::ParseInteger<unsigned>(argv[++i], 0, std::numeric_limits<unsigned>::max());
             if (!number) return Usage();
-            seed = static_cast<unsigned>(*number);
+            seed = *number;
         } else if (argument == "--out" && i + 1 < argc) {
             out = argv[++i];
         } else {
-            const auto number = WholeNumber(argument, hf::test::ShippedLevelCount());
-            if (!number || *number == 0) return Usage();
-            levels.push_back(static_cast<int>(*number));
+            const auto number = hf::app::ParseInteger(argument, 1, hf::test::ShippedLevelCount());
+            if (!number) return Usage();
+            levels.push_back(*number);
         }
     }
     if (levels.empty())
