@@ -4,7 +4,7 @@
 // is one for every level of the shipped list. Goal: under 2 ms for each.
 #include "bench/BenchMain.h"
 
-#include "game/Configs/LevelConfigs.h"
+#include "bench/ShippedLevels.h"
 #include "game/GameEvents.h"
 #include "game/Data/GameValues.h"
 #include "engine/assets/Assets.h"
@@ -41,10 +41,7 @@ void LevelRefresh(benchmark::State& state) {
 }
 
 void RegisterEveryLevel() {
-    World world;
-    const auto list = world.GetSystem<Assets>().Load<game::LevelConfigs>("configs/LevelConfigs.json");
-    const int count = list ? static_cast<int>(list->levels.size()) : 0;
-    benchmark::RegisterBenchmark("LevelRefresh", LevelRefresh)->DenseRange(1, count)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LevelRefresh", LevelRefresh)->DenseRange(1, bench::ShippedLevelCount())->Unit(benchmark::kMillisecond);
 }
 
 // The same frame without a refresh, to tell the rebuild from the frame's own work.

@@ -16,13 +16,13 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "bench/ShippedLevels.h"
 #include "bench/ThreadTime.h"
 #include "app/RegisterTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/Configs/LevelConfigs.h"
 #include "game/Data/GameStatics.h"
 
 namespace {
@@ -32,6 +32,7 @@ using namespace hf;
 constexpr int IdleFrames = 600;       // 10 s in the lobby
 constexpr int IdleSkippedFrames = 60;  // the level's first second is building it, not standing
 
+using hf::bench::ShippedLevelCount;
 using hf::bench::ThreadMilliseconds;
 
 class TempFolder {
@@ -86,16 +87,10 @@ private:
     app::GameSession _session;
 };
 
-int LevelCount() {
-    World world;
-    const auto list = world.GetSystem<Assets>().Load<game::LevelConfigs>("configs/LevelConfigs.json");
-    return list ? static_cast<int>(list->levels.size()) : 0;
-}
-
 int HeaviestLevel(int& bodies) {
     int heaviest = 0;
     bodies = -1;
-    for (int level = 1; level <= LevelCount(); ++level) {
+    for (int level = 1; level <= ShippedLevelCount(); ++level) {
         LevelSession session(level, SolverSettings::Game());
         session.TimedFrame();
         if (session.BodyCount() > bodies) {
