@@ -18,9 +18,10 @@ namespace {
 constexpr btScalar BeginDistance = 0.005f;
 
 Collider* ColliderAt(const btCollisionObject& object, int childIndex) {
-    if (object.getUserIndex() == ColliderProxy) return static_cast<Collider*>(object.getUserPointer());
-    if (object.getUserIndex() != BodyProxy) return nullptr;
-    const auto& shapes = PhysicsScene::DataOf(*static_cast<const Rigidbody*>(object.getUserPointer())).shapes;
+    if (Collider* collider = ColliderOf(object)) return collider;
+    const Rigidbody* body = RigidbodyOf(object);
+    if (!body) return nullptr;
+    const auto& shapes = PhysicsScene::DataOf(*body).shapes;
     if (childIndex < 0 || childIndex >= static_cast<int>(shapes.size())) return nullptr;
     return shapes[static_cast<std::size_t>(childIndex)];
 }
@@ -29,7 +30,7 @@ Vec3 VelocityAt(const btCollisionObject& object, const btVector3& point) {
     const btRigidBody* body = btRigidBody::upcast(&object);
     if (!body) return Vec3(0);
     if (body->isKinematicObject()) return FromBt(body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()));
-    const BodyData& data = PhysicsScene::DataOf(*static_cast<const Rigidbody*>(body->getUserPointer()));
+    const BodyData& data = PhysicsScene::DataOf(*RigidbodyOf(*body));
     return FromBt(data.linearBefore + data.angularBefore.cross(point - body->getCenterOfMassPosition()));
 }
 

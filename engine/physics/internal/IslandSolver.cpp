@@ -11,7 +11,8 @@ namespace hf::physics {
 namespace {
 
 int AskedBy(const btCollisionObject* object) {
-    return object && object->getUserIndex() == BodyProxy ? static_cast<const Rigidbody*>(object->getUserPointer())->SolverIterations() : 0;
+    const Rigidbody* body = object ? RigidbodyOf(*object) : nullptr;
+    return body ? body->SolverIterations() : 0;
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace hf::physics {
 namespace {
 
 const Rigidbody* OwnerOf(const btCollisionObject& object) {
-    if (object.getUserIndex() == BodyProxy) return static_cast<const Rigidbody*>(object.getUserPointer());
-    return PhysicsScene::DataOf(*static_cast<const Collider*>(object.getUserPointer())).body;
+    if (const Rigidbody* body = RigidbodyOf(object)) return body;
+    return PhysicsScene::DataOf(*ColliderOf(object)).body;
 }
 
 } // namespace

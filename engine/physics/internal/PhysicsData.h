@@ -22,6 +22,14 @@ enum ProxyKind : int { BodyProxy = 1, ColliderProxy = 2 };
 // Bits of a btCollisionObject's user index 3, read by the pair filter.
 enum ProxyFlags : int { DynamicFlag = 1, HasBodyFlag = 2, TriggerFlag = 4 };
 
+// The component a btCollisionObject stands for, when it stands for one of that kind.
+inline Rigidbody* RigidbodyOf(const btCollisionObject& object) {
+    return object.getUserIndex() == BodyProxy ? static_cast<Rigidbody*>(object.getUserPointer()) : nullptr;
+}
+inline Collider* ColliderOf(const btCollisionObject& object) {
+    return object.getUserIndex() == ColliderProxy ? static_cast<Collider*>(object.getUserPointer()) : nullptr;
+}
+
 struct ColliderData {
     Collider* owner = nullptr;
     BulletArena::Ptr<btCollisionShape> shape;

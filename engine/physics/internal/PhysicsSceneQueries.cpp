@@ -36,7 +36,7 @@ private:
         const int kind = other.getUserIndex();
         if (kind != physics::BodyProxy && kind != physics::ColliderProxy) return false;
         if (_staticOnly && kind == physics::BodyProxy) return false;
-        if (kind == physics::ColliderProxy && PhysicsScene::DataOf(*static_cast<const Collider*>(other.getUserPointer())).body) return false;
+        if (kind == physics::ColliderProxy && PhysicsScene::DataOf(*ColliderOf(other)).body) return false;
         const int layer = other.getUserIndex2();
         return ((_layerMask >> layer) & 1u) && _settings.Collides(_layer, layer);
     }
@@ -76,11 +76,9 @@ int PhysicsScene::OverlapSphere(const Vec3& centre, float radius, Collider** res
             const bool probeFirst = wrap0->getCollisionObject() == probe;
             const btCollisionObject* object = probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
             const int index = probeFirst ? index1 : index0;
-            Collider* collider = nullptr;
-            if (object->getUserIndex() == ColliderProxy) {
-                collider = static_cast<Collider*>(object->getUserPointer());
-            } else if (object->getUserIndex() == BodyProxy) {
-                const auto& shapes = static_cast<Rigidbody*>(object->getUserPointer())->Data()->shapes;
+            Collider* collider = ColliderOf(*object);
+            if (const Rigidbody* body = RigidbodyOf(*object)) {
+                const auto& shapes = body->Data()->shapes;
                 if (index >= 0 && index < static_cast<int>(shapes.size())) collider = shapes[static_cast<std::size_t>(index)];
             }
             if (collider && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
