@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Player/CollisionDetection.h"
@@ -45,13 +46,9 @@ constexpr float KeyHeadroom = 1.6f;   // blade centre above the key: the key mee
 constexpr float DoorHeadroom = 2.6f;  // blade centre above the door's foot
 constexpr float GentleRange = 2.5f;   // metres within which the approach slows down
 constexpr float Braking = 0.3f;       // seconds of the sword's velocity taken off the aim
-constexpr int HazardLayer = 15;       // saws and spikes, with cubes and props that do not hurt
 constexpr float HangingDepth = 3.2f;  // metres from the blade centre down to the hanging hero's feet
 constexpr float HazardClearance = 1.6f;  // metres above a saw or spikes that the hanging feet keep
 constexpr float SpikesClearance = 0.6f;  // metres above spikes that the hanging feet keep on the straight way
-constexpr int CeilingLayer = 12;
-constexpr std::uint32_t SolidLayers =
-    1u << game::CollisionDetection::GroundLayer | 1u << game::CollisionDetection::PlatformLayer | 1u << CeilingLayer;
 constexpr float CeilingRoom = 1.0f;   // metres between the blade centre and the ceiling on the high road
 constexpr float HazardReach = 0.7f;   // metres from a body part within which a saw or spikes push it away
 constexpr float HazardPush = 2.0f;    // weight of that push against the aim at the goal
@@ -60,6 +57,15 @@ constexpr float PressSeconds = 0.3f;  // game seconds a blade held that close co
 constexpr float DrawBack = 1.0f;      // metres the blade draws back after a touch
 constexpr float DrawBackSeconds = 0.5f;  // game seconds it stays drawn back before striking anew
 constexpr float HazardLookAhead = 0.2f;  // seconds ahead that a body part is checked for hazards
+
+// A layer's bit, by the name the physics settings give it.
+std::uint32_t LayerBit(const PhysicsWorld& physics, const char* name) { return 1u << physics.Settings().LayerByName(name); }
+// Saws and spikes, with cubes and props that do not hurt.
+std::uint32_t Hazards(const PhysicsWorld& physics) { return LayerBit(physics, "Props"); }
+std::uint32_t Ceilings(const PhysicsWorld& physics) { return LayerBit(physics, "Ceiling"); }
+std::uint32_t Solids(const PhysicsWorld& physics) {
+    return Physics::LayerMask({game::CollisionDetection::GroundLayer, game::CollisionDetection::PlatformLayer}) | Ceilings(physics);
+}
 
 Vec3 BladeCentre(const game::SwordController& sword) {
     const Object* blade = sword.GetObject().FindChild("Blade");
@@ -99,7 +105,7 @@ Vec3 AroundPlatforms(const PhysicsWorld& physics, const Vec3& from, const Vec3& 
         // it (a dais stands on the ground); else up this edge and across above it.
         const float near = from.x > centre.x ? right : left;
         const Vec3 under(near, centre.y - half.y - 1, 0);
-        if (to.y < centre.y && physics.OverlapSphere(under, 0.3f, hits, 1, SolidLayers) == 0) return under;
+        if (to.y < centre.y && physics.OverlapSphere(under, 0.3f, hits, 1, Solids(physics)) == 0) return under;
         const float over = centre.y + half.y + 1;
         if (from.y < over - 0.2f) return Vec3(near, over, 0);
         return Vec3(from.x > centre.x ? left : right, over, 0);
@@ -135,7 +141,7 @@ float CeilingAbove(const PhysicsWorld& physics, const Vec3& at) {
     constexpr float Step = 0.5f, Reach = 30;
     for (float up = 0; up < Reach; up += Step) {
         Collider* hits[1];
-        if (physics.OverlapSphere(at + Vec3(0, up, 0), Step / 2, hits, 1, 1u << CeilingLayer) > 0) return at.y + up - Step / 2;
+        if (physics.OverlapSphere(at + Vec3(0, up, 0), Step / 2, hits, 1, Ceilings(physics)) > 0) return at.y + up - Step / 2;
     }
     return at.y + Reach;
 }
@@ -147,15 +153,15 @@ bool IsSpikes(const Object& object) { return object.GetComponent<game::Spikes>()
 // Where the ceiling leaves no room for that, or that lane is blocked itself, the straight
 // way it is, kept high enough for the feet to pass over spikes on the floor.
 Vec3 OverHazards(const PhysicsWorld& physics, const Vec3& from, const Vec3& to) {
-    std::optional<float> hazard = HighestTouched(physics, from, to, 1u << HazardLayer, Hurts);
+    std::optional<float> hazard = HighestTouched(physics, from, to, Hazards(physics), Hurts);
     if (!hazard) return to;
-    const std::optional<float> spikes = HighestTouched(physics, from, to, 1u << HazardLayer, IsSpikes);
+    const std::optional<float> spikes = HighestTouched(physics, from, to, Hazards(physics), IsSpikes);
     const Vec3 straight(to.x, spikes ? std::max(to.y, *spikes + HangingDepth + SpikesClearance) : to.y, 0);
     // Raised over whatever the lane itself would meet, a few times at most.
     float cruise = from.y;
     for (int raise = 0; raise < 3 && hazard; ++raise) {
         cruise = std::max(cruise, *hazard + HangingDepth + HazardClearance);
-        hazard = HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), 1u << HazardLayer, Hurts);
+        hazard = HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), Hazards(physics), Hurts);
     }
     if (hazard || cruise > CeilingAbove(physics, from) - CeilingRoom ||
         HighestTouched(physics, Vec3(from.x, cruise, 0), Vec3(to.x, cruise, 0), 1u << game::CollisionDetection::PlatformLayer, Anything))
@@ -174,7 +180,7 @@ Vec2 AwayFromHazards(const PhysicsWorld& physics, const game::Player& hero) {
         const Rigidbody* body = part->GetObject().GetComponent<Rigidbody>();
         const Vec3 at = part->GetTransform().Position() + (body ? body->Velocity() * HazardLookAhead : Vec3(0));
         Collider* hits[8];
-        const int count = physics.OverlapSphere(at, HazardReach, hits, 8, 1u << HazardLayer);
+        const int count = physics.OverlapSphere(at, HazardReach, hits, 8, Hazards(physics));
         for (int i = 0; i < count; ++i) {
             const Object& hazard = hits[i]->GetObject();
             if (!Hurts(hazard)) continue;
